@@ -17,8 +17,9 @@
 
 namespace console {
 
-// Filled in by the generated program table.
+// Filled in by the generated program table: the programs, and the runner's own stand-ins.
 extern const std::vector<std::pair<std::string, std::string>> kProgramTable;
+extern const std::vector<std::pair<std::string, std::string>> kFixtureTable;
 
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
@@ -115,9 +116,11 @@ const std::vector<std::string>& programs() {
 }
 
 std::string programPath(const std::string& name) {
-    for (const auto& entry : kProgramTable) {
-        if (entry.first == name) {
-            return entry.second;
+    for (const auto* table : {&kProgramTable, &kFixtureTable}) {
+        for (const auto& entry : *table) {
+            if (entry.first == name) {
+                return entry.second;
+            }
         }
     }
     ADD_FAILURE() << "no program named " << name << " is registered with the build";

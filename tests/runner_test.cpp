@@ -1,0 +1,85 @@
+// The runner itself, against stand-in programs that misbehave on purpose.
+#include <chrono>
+#include <csignal>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "console_run.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+TEST(Runner, FeedsAndDrainsLargeStreamsAtOnce) {
+    std::string input;
+    for (int i = 0; input.size() < (std::size_t{4} << 20); ++i) {
+        input += std::to_string(i) + (i % 7 == 0 ? '\0' : '\n');
+    }
+    const console::RunResult result = console::run("fixture_echo", input);
+    EXPECT_TRUE(console::finishedCleanly(result));
+    EXPECT_EQ(result.out, input);
+}
+
+TEST(Runner, ProgramThatReadsNothingDoesNotKillTheTest) {
+    const console::RunResult result =
+        console::run("fixture_deaf", std::string(std::size_t{8} << 20, 'x'));
+    EXPECT_TRUE(console::finishedCleanly(result));
+    EXPECT_EQ(result.out, "");
+}
+
+TEST(Runner, HangIsKilledAtTheTimeLimit) {
+    console::RunOptions options;
+    options.timeout = 300ms;
+    const auto start = std::chrono::steady_clock::now();
+    const console::RunResult result = console::run("fixture_hang", "", options);
+    EXPECT_TRUE(result.timedOut);
+    EXPECT_FALSE(console::finishedCleanly(result));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 5s);
+}
+
+TEST(Runner, EndlessOutputIsCappedAndFails) {
+    console::RunOptions options;
+    options.outputLimit = std::size_t{1} << 20;
+    const console::RunResult result = console::run("fixture_flood", "", options);
+    EXPECT_TRUE(result.outputLimitHit);
+    EXPECT_FALSE(console::finishedCleanly(result));
+}
+
+TEST(Runner, ReportsStandardErrorExitStatusAndSignal) {
+    const console::RunResult complaint = console::run("fixture_complain", "");
+    EXPECT_EQ(complaint.exitCode, 0);
+    EXPECT_EQ(complaint.err, "something went wrong\n");
+    EXPECT_FALSE(console::finishedCleanly(complaint));
+
+    const console::RunResult exit3 = console::run("fixture_exit3", "");
+    EXPECT_EQ(exit3.exitCode, 3);
+    EXPECT_FALSE(console::finishedCleanly(exit3));
+
+    const console::RunResult aborted = console::run("fixture_abort", "");
+    EXPECT_EQ(aborted.signal, SIGABRT);
+    EXPECT_FALSE(console::finishedCleanly(aborted));
+}
+
+TEST(Runner, EachRunHasAFreshDirectoryWithPreparedFiles) {
+    console::RunOptions options;
+    options.files["in.txt"] = "abc\n";
+    for (int run = 0; run < 2; ++run) {
+        const console::RunResult result = console::run("fixture_files", "", options);
+        EXPECT_TRUE(console::finishedCleanly(result));
+        EXPECT_EQ(result.out, "clean\n");
+        const std::map<std::string, std::string> expected = {
+            {"in.txt", "abc\n"}, {"left_over.txt", "x"}, {"out.txt", "read: abc\n"}};
+        EXPECT_EQ(result.files, expected);
+    }
+}
+
+TEST(Runner, EveryProgramIsRegisteredButNoFixture) {
+    EXPECT_FALSE(console::programs().empty());
+    for (const std::string& name : console::programs()) {
+        EXPECT_EQ(name.rfind("fixture_", 0), std::string::npos) << name;
+        EXPECT_FALSE(console::programPath(name).empty()) << name;
+    }
+}
+
+} // namespace
