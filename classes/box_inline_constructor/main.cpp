@@ -1,0 +1,33 @@
+#include <iostream>
+using namespace std;
+
+class Box {
+  public:
+    // the constructor
+    Box(double l, double b, double h) {
+        cout << "Konstruktor je pozvan." << endl;
+        length = l;
+        breadth = b;
+        height = h;
+    }
+    double Volume() { return length * breadth * height; }
+
+  private:
+    double length;
+    double breadth;
+    double height;
+};
+
+int main() {
+    Box Box1(2.0, 2.0, 2.0);
+    Box Box2(8.5, 6.0, 2.0);
+    Box* ptrBox; // a pointer to Box
+
+    ptrBox = &Box1;
+    cout << "Volumen kutije Box1: " << ptrBox->Volume() << endl;
+
+    ptrBox = &Box2;
+    cout << "Volumen kutije  Box2: " << ptrBox->Volume() << endl;
+
+    return 0;
+}
