@@ -1,0 +1,92 @@
+#include "console_run.h"
+
+namespace {
+
+struct Case {
+    const char* name;
+    const char* input;
+    const char* expected;
+};
+
+const Case kCases[] = {
+    // among equal surnames the record typed last comes first
+    {"SortedBySurname", "ime1 Cc 1990\nime2 Bb 1985\nime3 Cc 2000\nime4 Aa 1970\nx 0 0\n",
+     "Upisujte u obliku ime prezime godina. Zavrsetak ako je prezime 0.\n"
+     "Ispis: \n"
+     "ime4 Aa 1970\n"
+     "ime2 Bb 1985\n"
+     "ime3 Cc 2000\n"
+     "ime1 Cc 1990\n"},
+    {"InsertsAtFrontMiddleAndBack", "a Mm 1 b Aa 2 c Zz 3 d Gg 4 e Mm 5 f Zz 6 x 0 0",
+     "Upisujte u obliku ime prezime godina. Zavrsetak ako je prezime 0.\n"
+     "Ispis: \n"
+     "b Aa 2\n"
+     "d Gg 4\n"
+     "e Mm 5\n"
+     "a Mm 1\n"
+     "f Zz 6\n"
+     "c Zz 3\n"},
+    {"SentinelFirst", "x 0 0\na Aa 1\n",
+     "Upisujte u obliku ime prezime godina. Zavrsetak ako je prezime 0.\n"
+     "Ispis: \n"},
+    // by character code: every upper-case letter before every lower-case one
+    {"LowerCaseAfterUpperCase", "a aa 1\nb Zz 2\nc Aa 3\n d 0 0\n",
+     "Upisujte u obliku ime prezime godina. Zavrsetak ako je prezime 0.\n"
+     "Ispis: \n"
+     "c Aa 3\n"
+     "b Zz 2\n"
+     "a aa 1\n"},
+    {"PrefixComesFirst", "a Abc 1\nb Ab 2\nc Abcd 3\nx 0 0\n",
+     "Upisujte u obliku ime prezime godina. Zavrsetak ako je prezime 0.\n"
+     "Ispis: \n"
+     "b Ab 2\n"
+     "a Abc 1\n"
+     "c Abcd 3\n"},
+    // only the surname ends the input; years print as int
+    {"FirstNameZeroIsARecord", "0 Bb 0990\na Aa -7\nx 0 0\n",
+     "Upisujte u obliku ime prezime godina. Zavrsetak ako je prezime 0.\n"
+     "Ispis: \n"
+     "a Aa -7\n"
+     "0 Bb 990\n"},
+    {"SurnameStartingWithZeroIsARecord", "a 00 1\nb 0x 2\nx 0 0\n",
+     "Upisujte u obliku ime prezime godina. Zavrsetak ako je prezime 0.\n"
+     "Ispis: \n"
+     "a 00 1\n"
+     "b 0x 2\n"},
+    // a failed read ends the input: the record it was in is not kept
+    {"YearNotANumber", "a Bb 1\nb Aa x\nc Cc 3\nx 0 0\n",
+     "Upisujte u obliku ime prezime godina. Zavrsetak ako je prezime 0.\n"
+     "Ispis: \n"
+     "a Bb 1\n"},
+    {"YearBeyondInt", "a Bb 1\nb Aa 99999999999\nx 0 0\n",
+     "Upisujte u obliku ime prezime godina. Zavrsetak ako je prezime 0.\n"
+     "Ispis: \n"
+     "a Bb 1\n"},
+    {"InputEndsAfterWholeRecords", "a Bb 1\nb Aa 2",
+     "Upisujte u obliku ime prezime godina. Zavrsetak ako je prezime 0.\n"
+     "Ispis: \n"
+     "b Aa 2\n"
+     "a Bb 1\n"},
+    {"InputEndsInsideRecord", "a Bb 1\nb Aa",
+     "Upisujte u obliku ime prezime godina. Zavrsetak ako je prezime 0.\n"
+     "Ispis: \n"
+     "a Bb 1\n"},
+    {"NoInput", "",
+     "Upisujte u obliku ime prezime godina. Zavrsetak ako je prezime 0.\n"
+     "Ispis: \n"},
+};
+
+void PrintTo(const Case& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class MemberListSorted : public ::testing::TestWithParam<Case> {};
+
+TEST_P(MemberListSorted, ListsInSurnameOrder) {
+    EXPECT_EQ(console::output("member_list_sorted", GetParam().input), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Inputs, MemberListSorted, ::testing::ValuesIn(kCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
