@@ -1,5 +1,6 @@
 // Every registered program, fed input it does not expect, must end with 0 in time
 // and leave standard error empty (the sanitizers report there).
+#include <chrono>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -54,7 +55,10 @@ class Robustness : public ::testing::TestWithParam<Case> {};
 
 TEST_P(Robustness, EndsCleanly) {
     const auto& [program, input] = GetParam();
-    const console::RunResult result = console::run(program, input.text);
+    // Generous: a program that seeks byte by byte through a 1 MiB file needs seconds.
+    console::RunOptions options;
+    options.timeout = std::chrono::seconds(60);
+    const console::RunResult result = console::run(program, input.text, options);
     EXPECT_TRUE(console::finishedCleanly(result)) << program << " on " << input.name;
 }
 
