@@ -1,0 +1,5 @@
+extern int z; // defined in main.cpp
+
+void func2() {
+    z++;
+}

@@ -1,0 +1,100 @@
+#include "console_run.h"
+
+#include <string>
+
+namespace {
+
+const std::string P = "Upisi cijeli broj razlicit od 0 (ili 0 za izlazak): ";
+
+std::string grown(int bytes) {
+    return "Realokacija memorijskog bloka. Sada je velicina " + std::to_string(bytes) + " bajta.\n";
+}
+
+struct Case {
+    const char* name;
+    std::string input;
+    std::string expected;
+};
+
+const Case kCases[] = {
+    {"ZeroFirst", "0\n", P},
+    {"NoInput", "", P},
+    {"FourNumbersNoGrowth", "4\n3\n2\n1\n0\n",
+     P + P + P + P + P +
+         "The value indexed at 0 is 1.\n"
+         "The value indexed at 1 is 2.\n"
+         "The value indexed at 2 is 3.\n"
+         "The value indexed at 3 is 4.\n"},
+    {"FifthNumberGrows", "3\n1\n4\n1\n5\n0\n",
+     P + P + P + P + P + grown(24) + P +
+         "The value indexed at 0 is 1.\n"
+         "The value indexed at 1 is 1.\n"
+         "The value indexed at 2 is 3.\n"
+         "The value indexed at 3 is 4.\n"
+         "The value indexed at 4 is 5.\n"},
+    // growth just before the 5th, 7th, 10th, 14th and 20th number, never on a full block
+    {"GrowthSequence", "20\n19\n18\n17\n16\n15\n14\n13\n12\n11\n10\n9\n8\n7\n6\n5\n4\n3\n2\n1\n0\n",
+     P + P + P + P + P + grown(24) + P + P + grown(36) + P + P + P + grown(52) + P + P + P + P +
+         grown(76) + P + P + P + P + P + P + grown(112) + P +
+         "The value indexed at 0 is 1.\n"
+         "The value indexed at 1 is 2.\n"
+         "The value indexed at 2 is 3.\n"
+         "The value indexed at 3 is 4.\n"
+         "The value indexed at 4 is 5.\n"
+         "The value indexed at 5 is 6.\n"
+         "The value indexed at 6 is 7.\n"
+         "The value indexed at 7 is 8.\n"
+         "The value indexed at 8 is 9.\n"
+         "The value indexed at 9 is 10.\n"
+         "The value indexed at 10 is 11.\n"
+         "The value indexed at 11 is 12.\n"
+         "The value indexed at 12 is 13.\n"
+         "The value indexed at 13 is 14.\n"
+         "The value indexed at 14 is 15.\n"
+         "The value indexed at 15 is 16.\n"
+         "The value indexed at 16 is 17.\n"
+         "The value indexed at 17 is 18.\n"
+         "The value indexed at 18 is 19.\n"
+         "The value indexed at 19 is 20.\n"},
+    {"TwoNumbersOnOneLine", "5 6\n0\n",
+     P + P + P +
+         "The value indexed at 0 is 5.\n"
+         "The value indexed at 1 is 6.\n"},
+    {"GrowthInsideALine", "6 5 4 3 2 1 0\n",
+     P + P + P + P + P + grown(24) + P + P +
+         "The value indexed at 0 is 1.\n"
+         "The value indexed at 1 is 2.\n"
+         "The value indexed at 2 is 3.\n"
+         "The value indexed at 3 is 4.\n"
+         "The value indexed at 4 is 5.\n"
+         "The value indexed at 5 is 6.\n"},
+    {"IntExtremesAndNegatives", "1\n-2147483648\n2147483647\n-1\n0\n",
+     P + P + P + P + P +
+         "The value indexed at 0 is -2147483648.\n"
+         "The value indexed at 1 is -1.\n"
+         "The value indexed at 2 is 1.\n"
+         "The value indexed at 3 is 2147483647.\n"},
+    {"LetterEndsReading", "8\n2\nx\n9\n0\n",
+     P + P + P +
+         "The value indexed at 0 is 2.\n"
+         "The value indexed at 1 is 8.\n"},
+    {"InputEndsBeforeZero", "8\n-2",
+     P + P + P +
+         "The value indexed at 0 is -2.\n"
+         "The value indexed at 1 is 8.\n"},
+};
+
+void PrintTo(const Case& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class GrowingArrayRealloc : public ::testing::TestWithParam<Case> {};
+
+TEST_P(GrowingArrayRealloc, ReadsGrowsSortsAndLists) {
+    EXPECT_EQ(console::output("growing_array_realloc", GetParam().input), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Dialogues, GrowingArrayRealloc, ::testing::ValuesIn(kCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
