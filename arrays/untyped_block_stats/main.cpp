@@ -1,0 +1,71 @@
+#include <climits>
+#include <iostream>
+#include <new>
+using namespace std;
+
+int main() {
+    int a = 0, b = 0;
+    void* mat = nullptr;
+    int i, j;
+    float min, max, sum = 0.0;
+
+    // a count that cannot be read counts as 0
+    cout << "Upisi broj redaka: ";
+    if (!(cin >> a)) {
+        a = 0;
+    }
+    cout << "Upisi broj stupaca: ";
+    if (!(cin >> b)) {
+        b = 0;
+    }
+    // the matrix needs at least one element, and their number must fit in an int
+    if (a < 1 || b < 1 || (long long)a * b > INT_MAX) {
+        return 0;
+    }
+    // the block holds floats, but is kept through an untyped pointer
+    mat = new (nothrow) float[a * b];
+    if (mat == nullptr) {
+        return 0;
+    }
+
+    for (i = 0; i < a; i++) {
+        for (j = 0; j < b; j++) {
+            cout << "Upisi broj " << i + 1 << "retka i " << j + 1 << " stupca: ";
+            if (!(cin >> ((float*)mat)[i * b + j])) {
+                // no more numbers: nothing to list
+                delete[](float*) mat;
+                return 0;
+            }
+        }
+    }
+
+    min = ((float*)mat)[0];
+    max = ((float*)mat)[0];
+    for (i = 0; i < a; i++) {
+        for (j = 0; j < b; j++) {
+            sum += ((float*)mat)[i * b + j];
+            if (((float*)mat)[i * b + j] < min) {
+                min = ((float*)mat)[i * b + j];
+            }
+            if (((float*)mat)[i * b + j] > max) {
+                max = ((float*)mat)[i * b + j];
+            }
+        }
+    }
+
+    for (i = 0; i < a; i++) {
+        for (j = 0; j < b; j++) {
+            cout << ((float*)mat)[i * b + j] << " ";
+        }
+        cout << endl;
+    }
+
+    // released as the array of floats it was allocated as
+    delete[](float*) mat;
+    mat = nullptr;
+
+    cout << "Minimalni broj je: " << min << endl;
+    cout << "Maksimalni broj je: " << max << endl;
+    cout << "Aritmeticka sredina je: " << sum / (float)(a * b) << endl;
+    return 0;
+}

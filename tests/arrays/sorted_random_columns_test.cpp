@@ -1,0 +1,34 @@
+#include "console_run.h"
+#include "sorted_random_checks.h"
+
+namespace {
+
+using sorted_random::ExactCase;
+using sorted_random::ShapeCase;
+
+class SortedRandomColumns : public ::testing::TestWithParam<ShapeCase> {};
+
+TEST_P(SortedRandomColumns, PrintsThreeDigitValuesAscendingDownEachColumn) {
+    const ShapeCase& c = GetParam();
+    EXPECT_TRUE(sorted_random::isSortedMatrix(console::output("sorted_random_columns", c.input),
+                                              c.rows, c.cols, true));
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, SortedRandomColumns, ::testing::ValuesIn(sorted_random::kShapes),
+                         [](const ::testing::TestParamInfo<ShapeCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
+class SortedRandomColumnsEmpty : public ::testing::TestWithParam<ExactCase> {};
+
+TEST_P(SortedRandomColumnsEmpty, PrintsNoValues) {
+    EXPECT_EQ(console::output("sorted_random_columns", GetParam().input), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Counts, SortedRandomColumnsEmpty,
+                         ::testing::ValuesIn(sorted_random::kEmpty),
+                         [](const ::testing::TestParamInfo<ExactCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
+} // namespace
