@@ -1,7 +1,10 @@
 // Every registered program, fed input it does not expect, must end with 0 in time
 // and leave standard error empty (the sanitizers report there).
 #include <chrono>
+#include <cstddef>
+#include <iterator>
 #include <string>
+#include <tuple>
 
 #include <gtest/gtest.h>
 
@@ -45,16 +48,14 @@ const HostileInput kInputs[] = {
     {"SentinelAlone", "0\n"},
 };
 
-void PrintTo(const HostileInput& input, std::ostream* os) {
-    *os << input.name;
-}
-
-using Case = std::tuple<std::string, HostileInput>;
+// A case is a program and the index of its input, so that no case copies the megabyte line.
+using Case = std::tuple<std::string, std::size_t>;
 
 class Robustness : public ::testing::TestWithParam<Case> {};
 
 TEST_P(Robustness, EndsCleanly) {
-    const auto& [program, input] = GetParam();
+    const std::string& program = std::get<0>(GetParam());
+    const HostileInput& input = kInputs[std::get<1>(GetParam())];
     // Generous: a program that seeks byte by byte through a 1 MiB file needs seconds.
     console::RunOptions options;
     options.timeout = std::chrono::seconds(60);
@@ -64,9 +65,10 @@ TEST_P(Robustness, EndsCleanly) {
 
 INSTANTIATE_TEST_SUITE_P(AllPrograms, Robustness,
                          ::testing::Combine(::testing::ValuesIn(console::programs()),
-                                            ::testing::ValuesIn(kInputs)),
+                                            ::testing::Range<std::size_t>(0, std::size(kInputs))),
                          [](const ::testing::TestParamInfo<Case>& info) {
-                             return std::get<0>(info.param) + "_" + std::get<1>(info.param).name;
+                             return std::get<0>(info.param) + "_" +
+                                    kInputs[std::get<1>(info.param)].name;
                          });
 
 } // namespace
