@@ -2,13 +2,7 @@
 
 namespace {
 
-struct Case {
-    const char* name;
-    const char* input;
-    const char* expected;
-};
-
-const Case kCases[] = {
+const console::Dialogue kCases[] = {
     {"FullDialogue", "Ime Prezime\nIme Prezime\n20\n",
      "Upisi svoje ime i prezime? Bok, Ime\n"
      "Upisi ponovo svoje ime i prezime? Bok, Ime Prezime.\n"
@@ -48,17 +42,12 @@ const Case kCases[] = {
      "Koliko imas godina? Odlicno,  godina je taman!\n"},
 };
 
-void PrintTo(const Case& c, std::ostream* os) {
-    *os << c.name;
-}
-
-class NameAgeDialog : public ::testing::TestWithParam<Case> {};
+class NameAgeDialog : public ::testing::TestWithParam<console::Dialogue> {};
 
 TEST_P(NameAgeDialog, GreetsAndAnswers) {
     EXPECT_EQ(console::output("name_age_dialog", GetParam().input), GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Dialogues, NameAgeDialog, ::testing::ValuesIn(kCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Dialogues, NameAgeDialog, ::testing::ValuesIn(kCases), console::NameOf());
 
 } // namespace

@@ -104,6 +104,10 @@ int millisecondsLeft(Clock::time_point deadline) {
 
 } // namespace
 
+void PrintTo(const Dialogue& dialogue, std::ostream* os) {
+    *os << dialogue.name;
+}
+
 const std::vector<std::string>& programs() {
     static const std::vector<std::string> names = [] {
         std::vector<std::string> result;

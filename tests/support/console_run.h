@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,24 @@ struct RunResult {
     bool outputLimitHit = false; // killed for writing too much
     // Regular files left in the working directory: name -> contents.
     std::map<std::string, std::string> files;
+};
+
+// One case of a table-driven dialogue test: its name, what is typed, and the whole output.
+struct Dialogue {
+    const char* name;
+    std::string input;
+    std::string expected;
+};
+
+// Shows a dialogue by its name in test listings and failure messages.
+void PrintTo(const Dialogue& dialogue, std::ostream* os);
+
+// Names each instance of a parameterised test after its case's `name` field:
+// INSTANTIATE_TEST_SUITE_P(Dialogues, Suite, ::testing::ValuesIn(kCases), console::NameOf());
+struct NameOf {
+    template <class Case> std::string operator()(const ::testing::TestParamInfo<Case>& info) const {
+        return info.param.name;
+    }
 };
 
 // Names of all programs registered by the build, in registration order.
