@@ -3,17 +3,13 @@
 
 namespace {
 
-using row_major_stats::Case;
-
-class BlockMatrixStats : public ::testing::TestWithParam<Case> {};
+class BlockMatrixStats : public ::testing::TestWithParam<console::Dialogue> {};
 
 TEST_P(BlockMatrixStats, ListsTheMatrixAndItsStatistics) {
     EXPECT_EQ(console::output("block_matrix_stats", GetParam().input), GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Inputs, BlockMatrixStats, ::testing::ValuesIn(row_major_stats::kCases),
-                         [](const ::testing::TestParamInfo<Case>& info) {
-                             return std::string(info.param.name);
-                         });
+                         console::NameOf());
 
 } // namespace

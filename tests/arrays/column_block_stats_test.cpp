@@ -2,17 +2,7 @@
 
 namespace {
 
-struct Case {
-    const char* name;
-    const char* input;
-    const char* expected;
-};
-
-void PrintTo(const Case& c, std::ostream* os) {
-    *os << c.name;
-}
-
-const Case kCases[] = {
+const console::Dialogue kCases[] = {
     // read column by column, listed row by row
     {"TwoByThree", "2 3\n1.5 -2 4 0.25 3 7\n",
      "Upisi broj redaka: Upisi broj stupaca: upis prvo u isti stupac, pa u sljedeci stupac\n\n"
@@ -107,15 +97,12 @@ Aritmeticka sredina je: 5.5
      "Upisi broj 1 retka i 2 stupca: Upisi broj 2 retka i 2 stupca: "},
 };
 
-class ColumnBlockStats : public ::testing::TestWithParam<Case> {};
+class ColumnBlockStats : public ::testing::TestWithParam<console::Dialogue> {};
 
 TEST_P(ColumnBlockStats, ListsTheMatrixAndItsStatistics) {
     EXPECT_EQ(console::output("column_block_stats", GetParam().input), GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Inputs, ColumnBlockStats, ::testing::ValuesIn(kCases),
-                         [](const ::testing::TestParamInfo<Case>& info) {
-                             return std::string(info.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(Inputs, ColumnBlockStats, ::testing::ValuesIn(kCases), console::NameOf());
 
 } // namespace

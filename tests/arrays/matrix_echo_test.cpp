@@ -2,17 +2,7 @@
 
 namespace {
 
-struct Case {
-    const char* name;
-    const char* input;
-    const char* expected;
-};
-
-void PrintTo(const Case& c, std::ostream* os) {
-    *os << c.name;
-}
-
-const Case kCases[] = {
+const console::Dialogue kCases[] = {
     {"TwoByThree", "2 3\n1 2 3\n4 5 6\n",
      "Upisi broj redaka: Upisi broj stupaca: "
      "Upisi broj 1 retka i 1 stupca: Upisi broj 1 retka i 2 stupca: "
@@ -71,15 +61,12 @@ const Case kCases[] = {
      "Upisi broj 2 retka i 1 stupca: Upisi broj 2 retka i 2 stupca: "},
 };
 
-class MatrixEcho : public ::testing::TestWithParam<Case> {};
+class MatrixEcho : public ::testing::TestWithParam<console::Dialogue> {};
 
 TEST_P(MatrixEcho, PrintsTheMatrixRowByRow) {
     EXPECT_EQ(console::output("matrix_echo", GetParam().input), GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Inputs, MatrixEcho, ::testing::ValuesIn(kCases),
-                         [](const ::testing::TestParamInfo<Case>& info) {
-                             return std::string(info.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(Inputs, MatrixEcho, ::testing::ValuesIn(kCases), console::NameOf());
 
 } // namespace

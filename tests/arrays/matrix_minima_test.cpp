@@ -2,17 +2,7 @@
 
 namespace {
 
-struct Case {
-    const char* name;
-    const char* input;
-    const char* expected;
-};
-
-void PrintTo(const Case& c, std::ostream* os) {
-    *os << c.name;
-}
-
-const Case kCases[] = {
+const console::Dialogue kCases[] = {
     {"TwoByThree", "2 3\n4 2 9\n1 7 3\n",
      "Upisi broj redaka: Upisi broj stupaca: "
      R"(Upisi clan reda 1 i stupca 1: Upisi clan reda 1 i stupca 2: Upisi clan reda 1 i stupca 3: 
@@ -121,15 +111,12 @@ Upisi clan reda 2 i stupca 1: )"},
 Upisi clan reda 2 i stupca 1: Upisi clan reda 2 i stupca 2: )"},
 };
 
-class MatrixMinima : public ::testing::TestWithParam<Case> {};
+class MatrixMinima : public ::testing::TestWithParam<console::Dialogue> {};
 
 TEST_P(MatrixMinima, PrintsTheMatrixAndItsMinima) {
     EXPECT_EQ(console::output("matrix_minima", GetParam().input), GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Inputs, MatrixMinima, ::testing::ValuesIn(kCases),
-                         [](const ::testing::TestParamInfo<Case>& info) {
-                             return std::string(info.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(Inputs, MatrixMinima, ::testing::ValuesIn(kCases), console::NameOf());
 
 } // namespace

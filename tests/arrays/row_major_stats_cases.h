@@ -2,21 +2,11 @@
 // (one block, an untyped block, rows of their own) and print the same results.
 #pragma once
 
-#include <ostream>
+#include "console_run.h"
 
 namespace row_major_stats {
 
-struct Case {
-    const char* name;
-    const char* input;
-    const char* expected;
-};
-
-inline void PrintTo(const Case& c, std::ostream* os) {
-    *os << c.name;
-}
-
-const Case kCases[] = {
+const console::Dialogue kCases[] = {
     {"TwoByThree", "2 3\n1.5 -2 4\n0.25 3 7\n",
      "Upisi broj redaka: Upisi broj stupaca: "
      "Upisi broj 1retka i 1 stupca: Upisi broj 1retka i 2 stupca: Upisi broj 1retka i 3 stupca: "

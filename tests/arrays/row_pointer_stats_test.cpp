@@ -3,17 +3,13 @@
 
 namespace {
 
-using row_major_stats::Case;
-
-class RowPointerStats : public ::testing::TestWithParam<Case> {};
+class RowPointerStats : public ::testing::TestWithParam<console::Dialogue> {};
 
 TEST_P(RowPointerStats, ListsTheMatrixAndItsStatistics) {
     EXPECT_EQ(console::output("row_pointer_stats", GetParam().input), GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Inputs, RowPointerStats, ::testing::ValuesIn(row_major_stats::kCases),
-                         [](const ::testing::TestParamInfo<Case>& info) {
-                             return std::string(info.param.name);
-                         });
+                         console::NameOf());
 
 } // namespace

@@ -2,21 +2,11 @@
 // both print the largest value left when one occurrence of the largest is set aside.
 #pragma once
 
-#include <ostream>
+#include "console_run.h"
 
 namespace second_largest {
 
-struct Case {
-    const char* name;
-    const char* input;
-    const char* expected;
-};
-
-inline void PrintTo(const Case& c, std::ostream* os) {
-    *os << c.name;
-}
-
-const Case kCases[] = {
+const console::Dialogue kCases[] = {
     {"LargestFirst", "3\n9 1 5\n",
      "Upisi broj clanova: Upisi broj 1 clana: Upisi broj 2 clana: Upisi broj 3 clana: "
      R"(9 1 5 

@@ -3,17 +3,13 @@
 
 namespace {
 
-using second_largest::Case;
-
-class SecondLargestPos : public ::testing::TestWithParam<Case> {};
+class SecondLargestPos : public ::testing::TestWithParam<console::Dialogue> {};
 
 TEST_P(SecondLargestPos, ListsTheMembersAndTheSecondLargest) {
     EXPECT_EQ(console::output("second_largest_pos", GetParam().input), GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Inputs, SecondLargestPos, ::testing::ValuesIn(second_largest::kCases),
-                         [](const ::testing::TestParamInfo<Case>& info) {
-                             return std::string(info.param.name);
-                         });
+                         console::NameOf());
 
 } // namespace

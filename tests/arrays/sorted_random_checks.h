@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include "console_run.h"
+
 namespace sorted_random {
 
 const char kHeader[] = "Upisi broj redaka: Upisi broj stupaca: Ispis matrice: \n";
@@ -62,19 +64,9 @@ const ShapeCase kShapes[] = {
     {"OneColumn", "12 1\n", 12, 1}, {"ThirtyByForty", "30 40\n", 30, 40},
 };
 
-struct ExactCase {
-    const char* name;
-    const char* input;
-    const char* expected;
-};
-
-inline void PrintTo(const ExactCase& c, std::ostream* os) {
-    *os << c.name;
-}
-
 // Cases without any value: no rows prints the header alone, no columns an empty line per row;
 // a negative count, or one that cannot be read, counts as 0.
-const ExactCase kEmpty[] = {
+const console::Dialogue kEmpty[] = {
     {"NoRows", "0 5\n", "Upisi broj redaka: Upisi broj stupaca: Ispis matrice: \n"},
     {"NoColumns", "3 0\n", "Upisi broj redaka: Upisi broj stupaca: Ispis matrice: \n\n\n\n"},
     {"NegativeRows", "-2 5\n", "Upisi broj redaka: Upisi broj stupaca: Ispis matrice: \n"},

@@ -3,7 +3,6 @@
 
 namespace {
 
-using sorted_random::ExactCase;
 using sorted_random::ShapeCase;
 
 class SortedRandomColumns : public ::testing::TestWithParam<ShapeCase> {};
@@ -15,20 +14,15 @@ TEST_P(SortedRandomColumns, PrintsThreeDigitValuesAscendingDownEachColumn) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, SortedRandomColumns, ::testing::ValuesIn(sorted_random::kShapes),
-                         [](const ::testing::TestParamInfo<ShapeCase>& info) {
-                             return std::string(info.param.name);
-                         });
+                         console::NameOf());
 
-class SortedRandomColumnsEmpty : public ::testing::TestWithParam<ExactCase> {};
+class SortedRandomColumnsEmpty : public ::testing::TestWithParam<console::Dialogue> {};
 
 TEST_P(SortedRandomColumnsEmpty, PrintsNoValues) {
     EXPECT_EQ(console::output("sorted_random_columns", GetParam().input), GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Counts, SortedRandomColumnsEmpty,
-                         ::testing::ValuesIn(sorted_random::kEmpty),
-                         [](const ::testing::TestParamInfo<ExactCase>& info) {
-                             return std::string(info.param.name);
-                         });
+                         ::testing::ValuesIn(sorted_random::kEmpty), console::NameOf());
 
 } // namespace

@@ -3,7 +3,6 @@
 
 namespace {
 
-using sorted_random::ExactCase;
 using sorted_random::ShapeCase;
 
 class SortedRandomRows : public ::testing::TestWithParam<ShapeCase> {};
@@ -15,19 +14,15 @@ TEST_P(SortedRandomRows, PrintsThreeDigitValuesAscendingAlongEachRow) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, SortedRandomRows, ::testing::ValuesIn(sorted_random::kShapes),
-                         [](const ::testing::TestParamInfo<ShapeCase>& info) {
-                             return std::string(info.param.name);
-                         });
+                         console::NameOf());
 
-class SortedRandomRowsEmpty : public ::testing::TestWithParam<ExactCase> {};
+class SortedRandomRowsEmpty : public ::testing::TestWithParam<console::Dialogue> {};
 
 TEST_P(SortedRandomRowsEmpty, PrintsNoValues) {
     EXPECT_EQ(console::output("sorted_random_rows", GetParam().input), GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Counts, SortedRandomRowsEmpty, ::testing::ValuesIn(sorted_random::kEmpty),
-                         [](const ::testing::TestParamInfo<ExactCase>& info) {
-                             return std::string(info.param.name);
-                         });
+                         console::NameOf());
 
 } // namespace

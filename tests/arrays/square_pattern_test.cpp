@@ -2,17 +2,7 @@
 
 namespace {
 
-struct Case {
-    const char* name;
-    const char* input;
-    const char* expected;
-};
-
-void PrintTo(const Case& c, std::ostream* os) {
-    *os << c.name;
-}
-
-const Case kCases[] = {
+const console::Dialogue kCases[] = {
     {"Five", "5\n", R"(Upisi prirodni broj a u intervalu [5,10]: 1 1 1 1 1 
 1 1 8 1 1 
 1 8 1 8 1 
@@ -69,15 +59,12 @@ const Case kCases[] = {
     {"NoInput", "", "Upisi prirodni broj a u intervalu [5,10]: "},
 };
 
-class SquarePattern : public ::testing::TestWithParam<Case> {};
+class SquarePattern : public ::testing::TestWithParam<console::Dialogue> {};
 
 TEST_P(SquarePattern, PrintsTheBorderAndDiagonals) {
     EXPECT_EQ(console::output("square_pattern", GetParam().input), GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, SquarePattern, ::testing::ValuesIn(kCases),
-                         [](const ::testing::TestParamInfo<Case>& info) {
-                             return std::string(info.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(Sizes, SquarePattern, ::testing::ValuesIn(kCases), console::NameOf());
 
 } // namespace

@@ -2,17 +2,7 @@
 
 namespace {
 
-struct Case {
-    const char* name;
-    const char* input;
-    const char* expected;
-};
-
-void PrintTo(const Case& c, std::ostream* os) {
-    *os << c.name;
-}
-
-const Case kCases[] = {
+const console::Dialogue kCases[] = {
     {"TwoByThree", "2 3\n", R"(upisi broj redaka: 
 upisi broj stupaca: 
  1 1 1
@@ -43,15 +33,12 @@ upisi broj stupaca:
     {"NoInput", "", "upisi broj redaka: \nupisi broj stupaca: \n"},
 };
 
-class VectorGrid : public ::testing::TestWithParam<Case> {};
+class VectorGrid : public ::testing::TestWithParam<console::Dialogue> {};
 
 TEST_P(VectorGrid, PrintsAGridOfOnes) {
     EXPECT_EQ(console::output("vector_grid", GetParam().input), GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Inputs, VectorGrid, ::testing::ValuesIn(kCases),
-                         [](const ::testing::TestParamInfo<Case>& info) {
-                             return std::string(info.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(Inputs, VectorGrid, ::testing::ValuesIn(kCases), console::NameOf());
 
 } // namespace

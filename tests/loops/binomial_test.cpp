@@ -47,10 +47,7 @@ TEST_P(Binomial, AnswersThePair) {
               std::string(kPrompt) + GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Pairs, Binomial, ::testing::ValuesIn(kCases),
-                         [](const ::testing::TestParamInfo<Case>& info) {
-                             return std::string(info.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(Pairs, Binomial, ::testing::ValuesIn(kCases), console::NameOf());
 
 // Above 170 a factorial is infinite; the library decides how inf and nan are written.
 struct BeyondCase {
@@ -81,8 +78,6 @@ TEST_P(BinomialBeyondDouble, PrintsTheLibraryText) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Pairs, BinomialBeyondDouble, ::testing::ValuesIn(kBeyondCases),
-                         [](const ::testing::TestParamInfo<BeyondCase>& info) {
-                             return std::string(info.param.name);
-                         });
+                         console::NameOf());
 
 } // namespace

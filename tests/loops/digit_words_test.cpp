@@ -2,13 +2,7 @@
 
 namespace {
 
-struct Case {
-    const char* name;
-    const char* input;
-    const char* expected;
-};
-
-const Case kCases[] = {
+const console::Dialogue kCases[] = {
     {"EveryDigit", "1 2 3 4 5 6 7 8 9 0\n",
      R"(Upisi broj: jedan
 Upisi broj: dva
@@ -44,19 +38,12 @@ Upisi broj: Upisali ste nulu. Prekid
      "Upisi broj: zanemarujem\nUpisi broj: Upisali ste nulu. Prekid\n"},
 };
 
-void PrintTo(const Case& c, std::ostream* os) {
-    *os << c.name;
-}
-
-class DigitWords : public ::testing::TestWithParam<Case> {};
+class DigitWords : public ::testing::TestWithParam<console::Dialogue> {};
 
 TEST_P(DigitWords, AnswersEachNumber) {
     EXPECT_EQ(console::output("digit_words", GetParam().input), GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Inputs, DigitWords, ::testing::ValuesIn(kCases),
-                         [](const ::testing::TestParamInfo<Case>& info) {
-                             return std::string(info.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(Inputs, DigitWords, ::testing::ValuesIn(kCases), console::NameOf());
 
 } // namespace

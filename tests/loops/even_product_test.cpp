@@ -1,10 +1,21 @@
 #include "console_run.h"
 
-TEST(EvenProduct, PrintsTheProductOfTheEvenNumbersUpToSix) {
-    EXPECT_EQ(console::output("even_product", ""), "Umnozak parnih brojeva do broja 6 je 48.\n");
+namespace {
+
+const char kProduct[] = "Umnozak parnih brojeva do broja 6 je 48.\n";
+
+// The program reads nothing: whatever is typed, it prints the same line.
+const console::Dialogue kCases[] = {
+    {"NoInput", "", kProduct},
+    {"IgnoresInput", "10\n", kProduct},
+};
+
+class EvenProduct : public ::testing::TestWithParam<console::Dialogue> {};
+
+TEST_P(EvenProduct, PrintsTheProductOfTheEvenNumbersUpToSix) {
+    EXPECT_EQ(console::output("even_product", GetParam().input), GetParam().expected);
 }
 
-TEST(EvenProduct, IgnoresInput) {
-    EXPECT_EQ(console::output("even_product", "10\n"),
-              "Umnozak parnih brojeva do broja 6 je 48.\n");
-}
+INSTANTIATE_TEST_SUITE_P(Inputs, EvenProduct, ::testing::ValuesIn(kCases), console::NameOf());
+
+} // namespace

@@ -98,9 +98,6 @@ TEST_P(FibonacciList, PrintsTheNumberedSequence) {
               std::string(kPrompt) + GetParam().lines);
 }
 
-INSTANTIATE_TEST_SUITE_P(Counts, FibonacciList, ::testing::ValuesIn(kCases),
-                         [](const ::testing::TestParamInfo<Case>& info) {
-                             return std::string(info.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(Counts, FibonacciList, ::testing::ValuesIn(kCases), console::NameOf());
 
 } // namespace

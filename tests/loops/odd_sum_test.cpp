@@ -40,9 +40,6 @@ TEST_P(OddSum, PrintsTheSumOfTheOddNumbers) {
                   GetParam().sum + "\n");
 }
 
-INSTANTIATE_TEST_SUITE_P(Bounds, OddSum, ::testing::ValuesIn(kCases),
-                         [](const ::testing::TestParamInfo<Case>& info) {
-                             return std::string(info.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(Bounds, OddSum, ::testing::ValuesIn(kCases), console::NameOf());
 
 } // namespace

@@ -88,9 +88,6 @@ TEST_P(PrimeRange, PrintsThePrimesBetweenTheBounds) {
               std::string(kPrompts) + GetParam().lines);
 }
 
-INSTANTIATE_TEST_SUITE_P(Ranges, PrimeRange, ::testing::ValuesIn(kCases),
-                         [](const ::testing::TestParamInfo<Case>& info) {
-                             return std::string(info.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(Ranges, PrimeRange, ::testing::ValuesIn(kCases), console::NameOf());
 
 } // namespace

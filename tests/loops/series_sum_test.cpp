@@ -40,9 +40,6 @@ TEST_P(SeriesSum, PrintsThePartialSum) {
                   GetParam().sum + "\n");
 }
 
-INSTANTIATE_TEST_SUITE_P(Bounds, SeriesSum, ::testing::ValuesIn(kCases),
-                         [](const ::testing::TestParamInfo<Case>& info) {
-                             return std::string(info.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(Bounds, SeriesSum, ::testing::ValuesIn(kCases), console::NameOf());
 
 } // namespace

@@ -2,13 +2,7 @@
 
 namespace {
 
-struct Case {
-    const char* name;
-    const char* input;
-    const char* expected;
-};
-
-const Case kCases[] = {
+const console::Dialogue kCases[] = {
     {"RepeatedSignStops", "5 -3 2 4\n",
      "Upisi broj: Upisi broj: Upisi broj: Upisi broj: Suma je: 4\n"},
     {"FiveAcceptedSixthRejected", "1\n-1\n1\n-1\n1\n1\n",
@@ -40,19 +34,12 @@ const Case kCases[] = {
     {"BeyondIntNegativeFirst", "-99999999999\n", "Upisi broj: Upisi broj: Suma je: -2147483648\n"},
 };
 
-void PrintTo(const Case& c, std::ostream* os) {
-    *os << c.name;
-}
-
-class SignChangeSumFlag : public ::testing::TestWithParam<Case> {};
+class SignChangeSumFlag : public ::testing::TestWithParam<console::Dialogue> {};
 
 TEST_P(SignChangeSumFlag, SumsWhileTheSignAlternates) {
     EXPECT_EQ(console::output("sign_change_sum_flag", GetParam().input), GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Inputs, SignChangeSumFlag, ::testing::ValuesIn(kCases),
-                         [](const ::testing::TestParamInfo<Case>& info) {
-                             return std::string(info.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(Inputs, SignChangeSumFlag, ::testing::ValuesIn(kCases), console::NameOf());
 
 } // namespace

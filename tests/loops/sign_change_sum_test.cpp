@@ -2,13 +2,7 @@
 
 namespace {
 
-struct Case {
-    const char* name;
-    const char* input;
-    const char* expected;
-};
-
-const Case kCases[] = {
+const console::Dialogue kCases[] = {
     {"RepeatedSignStops", "5 -3 2 4\n",
      R"(Upisi 1broj: Upisi 2broj
 Upisi 3broj
@@ -87,19 +81,12 @@ Suma ispravno upisanih brojeva je: -2147483648
 )"},
 };
 
-void PrintTo(const Case& c, std::ostream* os) {
-    *os << c.name;
-}
-
-class SignChangeSum : public ::testing::TestWithParam<Case> {};
+class SignChangeSum : public ::testing::TestWithParam<console::Dialogue> {};
 
 TEST_P(SignChangeSum, SumsWhileTheSignAlternates) {
     EXPECT_EQ(console::output("sign_change_sum", GetParam().input), GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Inputs, SignChangeSum, ::testing::ValuesIn(kCases),
-                         [](const ::testing::TestParamInfo<Case>& info) {
-                             return std::string(info.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(Inputs, SignChangeSum, ::testing::ValuesIn(kCases), console::NameOf());
 
 } // namespace

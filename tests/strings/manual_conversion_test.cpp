@@ -2,13 +2,7 @@
 
 namespace {
 
-struct Case {
-    const char* name;
-    const char* input;
-    const char* expected;
-};
-
-const Case kCases[] = {
+const console::Dialogue kCases[] = {
     {"BothDirections", "120\n123\n",
      R"(Int u string: 
 upisi int broj: broj u string: 120
@@ -105,17 +99,13 @@ upisi broj koji se sprema u string: string u broj: 0
 )"},
 };
 
-void PrintTo(const Case& c, std::ostream* os) {
-    *os << c.name;
-}
-
-class ManualConversion : public ::testing::TestWithParam<Case> {};
+class ManualConversion : public ::testing::TestWithParam<console::Dialogue> {};
 
 TEST_P(ManualConversion, ConvertsDigitByDigit) {
     EXPECT_EQ(console::output("manual_conversion", GetParam().input), GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Dialogues, ManualConversion, ::testing::ValuesIn(kCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         console::NameOf());
 
 } // namespace

@@ -9,13 +9,7 @@ const char kWrong[] =
     "Zemlja\n"
     "Ukupno ste tocno odgovorili na 0 pitanja.\n";
 
-struct Case {
-    const char* name;
-    const char* input;
-    const char* expected;
-};
-
-const Case kCases[] = {
+const console::Dialogue kCases[] = {
     {"Capitalised", "Zemlja\n", kRight},
     {"LowerCase", "zemlja\n", kRight},
     {"UpperCase", "ZEMLJA\n", kRight},
@@ -32,17 +26,12 @@ const Case kCases[] = {
     {"OnlyBlanks", "  \n\n", kWrong},
 };
 
-void PrintTo(const Case& c, std::ostream* os) {
-    *os << c.name;
-}
-
-class PlanetQuiz : public ::testing::TestWithParam<Case> {};
+class PlanetQuiz : public ::testing::TestWithParam<console::Dialogue> {};
 
 TEST_P(PlanetQuiz, JudgesTheAnswerInAnyCase) {
     EXPECT_EQ(console::output("planet_quiz", GetParam().input), GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Answers, PlanetQuiz, ::testing::ValuesIn(kCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Answers, PlanetQuiz, ::testing::ValuesIn(kCases), console::NameOf());
 
 } // namespace

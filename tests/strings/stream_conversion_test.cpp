@@ -2,13 +2,7 @@
 
 namespace {
 
-struct Case {
-    const char* name;
-    const char* input;
-    const char* expected;
-};
-
-const Case kCases[] = {
+const console::Dialogue kCases[] = {
     {"BothDirections", "3.1415926\n-42\n2.75\n-17\n",
      R"(Upisi float broj
 Float broj kao string: 3.14159
@@ -164,17 +158,13 @@ String u int broj: 0
 )"},
 };
 
-void PrintTo(const Case& c, std::ostream* os) {
-    *os << c.name;
-}
-
-class StreamConversion : public ::testing::TestWithParam<Case> {};
+class StreamConversion : public ::testing::TestWithParam<console::Dialogue> {};
 
 TEST_P(StreamConversion, ConvertsThroughOneStream) {
     EXPECT_EQ(console::output("stream_conversion", GetParam().input), GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Dialogues, StreamConversion, ::testing::ValuesIn(kCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         console::NameOf());
 
 } // namespace

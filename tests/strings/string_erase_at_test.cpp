@@ -2,13 +2,7 @@
 
 namespace {
 
-struct Case {
-    const char* name;
-    const char* input;
-    const char* expected;
-};
-
-const Case kCases[] = {
+const console::Dialogue kCases[] = {
     {"InsideTheLine", "abcdef\n3\n", "Upisi string: Upisi poziciju: abdef\n"},
     {"FirstPosition", "abcdef\n1\n", "Upisi string: Upisi poziciju: bcdef\n"},
     {"LastPosition", "abcdef\n6\n", "Upisi string: Upisi poziciju: abcde\n"},
@@ -27,17 +21,12 @@ const Case kCases[] = {
     {"NoInput", "", "Upisi string: Upisi poziciju: Neispravna pozicija"},
 };
 
-void PrintTo(const Case& c, std::ostream* os) {
-    *os << c.name;
-}
-
-class StringEraseAt : public ::testing::TestWithParam<Case> {};
+class StringEraseAt : public ::testing::TestWithParam<console::Dialogue> {};
 
 TEST_P(StringEraseAt, ErasesAtValidPositionsOnly) {
     EXPECT_EQ(console::output("string_erase_at", GetParam().input), GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Dialogues, StringEraseAt, ::testing::ValuesIn(kCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Dialogues, StringEraseAt, ::testing::ValuesIn(kCases), console::NameOf());
 
 } // namespace

@@ -2,13 +2,7 @@
 
 namespace {
 
-struct Case {
-    const char* name;
-    const char* input;
-    const char* expected;
-};
-
-const Case kCases[] = {
+const console::Dialogue kCases[] = {
     {"InsideTheLine", "abcdef\nXY\n3\n",
      "Upisi string 1: Upisi string 2: Upisi poziciju: abXYcdef\n"},
     {"FirstPosition", "abcdef\nXY\n1\n",
@@ -42,17 +36,12 @@ const Case kCases[] = {
     {"NoInput", "", "Upisi string 1: Upisi string 2: Upisi poziciju: Neispravna pozicija"},
 };
 
-void PrintTo(const Case& c, std::ostream* os) {
-    *os << c.name;
-}
-
-class StringInsertAt : public ::testing::TestWithParam<Case> {};
+class StringInsertAt : public ::testing::TestWithParam<console::Dialogue> {};
 
 TEST_P(StringInsertAt, InsertsAtValidPositionsOnly) {
     EXPECT_EQ(console::output("string_insert_at", GetParam().input), GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Dialogues, StringInsertAt, ::testing::ValuesIn(kCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Dialogues, StringInsertAt, ::testing::ValuesIn(kCases), console::NameOf());
 
 } // namespace
