@@ -113,8 +113,7 @@ TEST_P(BinaryFileBlock, WritesTwoNumbersAndShowsTheBlock) {
     EXPECT_EQ(result.files, (Files{{"example.bin", GetParam().file}}));
 }
 
-INSTANTIATE_TEST_SUITE_P(Numbers, BinaryFileBlock, ::testing::ValuesIn(kCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Numbers, BinaryFileBlock, ::testing::ValuesIn(kCases), console::NameOf());
 
 struct Earlier {
     const char* name;
@@ -150,7 +149,7 @@ const Earlier kEarlier[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Earlier, BinaryFileBlockPrepared, ::testing::ValuesIn(kEarlier),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         console::NameOf());
 
 // neither open succeeds: no number is asked for and nothing is shown
 TEST(BinaryFileBlockUnopenable, ReportsBothOpens) {

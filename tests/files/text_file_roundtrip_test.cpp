@@ -82,7 +82,7 @@ TEST_P(TextFileRoundtrip, WritesTheFileAndReadsItBack) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Dialogues, TextFileRoundtrip, ::testing::ValuesIn(kCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         console::NameOf());
 
 TEST(TextFileRoundtripPrepared, LongerEarlierFileIsReplaced) {
     console::RunOptions options;

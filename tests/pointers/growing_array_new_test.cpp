@@ -10,13 +10,7 @@ std::string grown(int bytes) {
     return "Realokacija memorijskog bloka. Sada je velicina " + std::to_string(bytes) + "bajta.\n";
 }
 
-struct Case {
-    const char* name;
-    std::string input;
-    std::string expected;
-};
-
-const Case kCases[] = {
+const console::Dialogue kCases[] = {
     {"ZeroFirst", "0\n", P},
     {"NoInput", "", P},
     {"FourNumbersNoGrowth", "4\n3\n2\n1\n0\n",
@@ -83,17 +77,13 @@ const Case kCases[] = {
     {"InputEndsAfterNumber", "8\n-2", P + P + "Vrijednost na mjestu 0 je 8\n"},
 };
 
-void PrintTo(const Case& c, std::ostream* os) {
-    *os << c.name;
-}
-
-class GrowingArrayNew : public ::testing::TestWithParam<Case> {};
+class GrowingArrayNew : public ::testing::TestWithParam<console::Dialogue> {};
 
 TEST_P(GrowingArrayNew, ReadsGrowsSortsAndLists) {
     EXPECT_EQ(console::output("growing_array_new", GetParam().input), GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Dialogues, GrowingArrayNew, ::testing::ValuesIn(kCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         console::NameOf());
 
 } // namespace

@@ -10,13 +10,7 @@ std::string grown(int bytes) {
     return "Realokacija memorijskog bloka. Sada je velicina " + std::to_string(bytes) + " bajta.\n";
 }
 
-struct Case {
-    const char* name;
-    std::string input;
-    std::string expected;
-};
-
-const Case kCases[] = {
+const console::Dialogue kCases[] = {
     {"ZeroFirst", "0\n", P},
     {"NoInput", "", P},
     {"FourNumbersNoGrowth", "4\n3\n2\n1\n0\n",
@@ -84,17 +78,13 @@ const Case kCases[] = {
          "The value indexed at 1 is 8.\n"},
 };
 
-void PrintTo(const Case& c, std::ostream* os) {
-    *os << c.name;
-}
-
-class GrowingArrayRealloc : public ::testing::TestWithParam<Case> {};
+class GrowingArrayRealloc : public ::testing::TestWithParam<console::Dialogue> {};
 
 TEST_P(GrowingArrayRealloc, ReadsGrowsSortsAndLists) {
     EXPECT_EQ(console::output("growing_array_realloc", GetParam().input), GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Dialogues, GrowingArrayRealloc, ::testing::ValuesIn(kCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         console::NameOf());
 
 } // namespace

@@ -9,13 +9,7 @@ const std::string P =
     "Upisi ime, prezime studenta i njegovu prosjecnu ocjenu. Upisi 0 0 0 za izlaz.\n"
     "(Ime Prezime ##.#): \n";
 
-struct Case {
-    const char* name;
-    std::string input;
-    std::string expected;
-};
-
-const Case kCases[] = {
+const console::Dialogue kCases[] = {
     {"TwoRecordsThenSentinel", "ime1 prezime1 4.5\nime2 prezime2 3\n0 0 0\n",
      P + P + P +
          "Studenti i ocjene su:\n"
@@ -100,17 +94,12 @@ const Case kCases[] = {
          "  0\n"},
 };
 
-void PrintTo(const Case& c, std::ostream* os) {
-    *os << c.name;
-}
-
-class GradeArray : public ::testing::TestWithParam<Case> {};
+class GradeArray : public ::testing::TestWithParam<console::Dialogue> {};
 
 TEST_P(GradeArray, ListsTheStoredRecords) {
     EXPECT_EQ(console::output("grade_array", GetParam().input), GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Inputs, GradeArray, ::testing::ValuesIn(kCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Inputs, GradeArray, ::testing::ValuesIn(kCases), console::NameOf());
 
 } // namespace

@@ -9,13 +9,7 @@ const std::string P =
     "Upisi ime, prezime studenta i njegovu prosjecnu ocjenu. Upisi 0 0 0 za izlaz.\n"
     "(Ime Prezime ##.#): \n";
 
-struct Case {
-    const char* name;
-    std::string input;
-    std::string expected;
-};
-
-const Case kCases[] = {
+const console::Dialogue kCases[] = {
     {"TwoRecords", "2\nime1 prezime1 4.5\nime2 prezime2 3\n",
      "Koliko studenata cete upisati?\n" + P + P +
          "Studenti i ocjene su:\n"
@@ -78,41 +72,31 @@ const Case kCases[] = {
          "Ivo  0\n"},
 };
 
-void PrintTo(const Case& c, std::ostream* os) {
-    *os << c.name;
-}
-
-class GradeHeapArray : public ::testing::TestWithParam<Case> {};
+class GradeHeapArray : public ::testing::TestWithParam<console::Dialogue> {};
 
 TEST_P(GradeHeapArray, ListsTheRecordsThreeTimes) {
     EXPECT_EQ(console::output("grade_heap_array", GetParam().input), GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Inputs, GradeHeapArray, ::testing::ValuesIn(kCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Inputs, GradeHeapArray, ::testing::ValuesIn(kCases), console::NameOf());
 
 // Counts that give no records: no record prompt, the three headers follow at once.
-const Case kNoRecordCases[] = {
-    {"CountZero", "0\nAna Horvat 4.5\n", ""},
-    {"CountNotANumber", "abc\nAna Horvat 4.5\n", ""},
-    {"CountNegative", "-2\nAna Horvat 4.5\n", ""},
-    {"CountBeyondInt", "99999999999\nAna Horvat 4.5\n", ""},
-    {"CountBelowInt", "-99999999999\nAna Horvat 4.5\n", ""},
-    {"CountTooLargeToAllocate", "2147483647\nAna Horvat 4.5\n", ""},
-    {"NoInput", "", ""},
+const std::string kHeadersAlone = "Koliko studenata cete upisati?\n"
+                                  "Studenti i ocjene su:\n"
+                                  "Studenti i ocjene su - 2 nacin:\n"
+                                  "Studenti i ocjene su - 3 nacin:\n";
+
+const console::Dialogue kNoRecordCases[] = {
+    {"CountZero", "0\nAna Horvat 4.5\n", kHeadersAlone},
+    {"CountNotANumber", "abc\nAna Horvat 4.5\n", kHeadersAlone},
+    {"CountNegative", "-2\nAna Horvat 4.5\n", kHeadersAlone},
+    {"CountBeyondInt", "99999999999\nAna Horvat 4.5\n", kHeadersAlone},
+    {"CountBelowInt", "-99999999999\nAna Horvat 4.5\n", kHeadersAlone},
+    {"CountTooLargeToAllocate", "2147483647\nAna Horvat 4.5\n", kHeadersAlone},
+    {"NoInput", "", kHeadersAlone},
 };
 
-class GradeHeapArrayNoRecords : public ::testing::TestWithParam<Case> {};
-
-TEST_P(GradeHeapArrayNoRecords, WritesTheHeadersAlone) {
-    EXPECT_EQ(console::output("grade_heap_array", GetParam().input),
-              "Koliko studenata cete upisati?\n"
-              "Studenti i ocjene su:\n"
-              "Studenti i ocjene su - 2 nacin:\n"
-              "Studenti i ocjene su - 3 nacin:\n");
-}
-
-INSTANTIATE_TEST_SUITE_P(Counts, GradeHeapArrayNoRecords, ::testing::ValuesIn(kNoRecordCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Counts, GradeHeapArray, ::testing::ValuesIn(kNoRecordCases),
+                         console::NameOf());
 
 } // namespace

@@ -2,13 +2,7 @@
 
 namespace {
 
-struct Case {
-    const char* name;
-    const char* input;
-    const char* expected;
-};
-
-const Case kCases[] = {
+const console::Dialogue kCases[] = {
     {"TwoRecordsThenGradeZero", "ime1 prezime1 4.5\nime2 prezime2 3\nx y 0\n",
      "Upisujte u obliku ime prezime ocjena. Zavrsetak ako je ocjena 0.\n"
      "ime1 prezime1 4.5\n"
@@ -49,17 +43,12 @@ const Case kCases[] = {
     {"NoInput", "", "Upisujte u obliku ime prezime ocjena. Zavrsetak ako je ocjena 0.\n"},
 };
 
-void PrintTo(const Case& c, std::ostream* os) {
-    *os << c.name;
-}
-
-class GradeList : public ::testing::TestWithParam<Case> {};
+class GradeList : public ::testing::TestWithParam<console::Dialogue> {};
 
 TEST_P(GradeList, ListsTheRecordsBeforeTheEnd) {
     EXPECT_EQ(console::output("grade_list", GetParam().input), GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Inputs, GradeList, ::testing::ValuesIn(kCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Inputs, GradeList, ::testing::ValuesIn(kCases), console::NameOf());
 
 } // namespace

@@ -2,13 +2,7 @@
 
 namespace {
 
-struct Case {
-    const char* name;
-    const char* input;
-    const char* expected;
-};
-
-const Case kCases[] = {
+const console::Dialogue kCases[] = {
     {"FiveRecordsOnOneLine",
      "Ana Horvat 1990 Ivo Ivic 1985 Marko Maric 2001 Iva Kovac 1970 Luka Babic 2010\n",
      "Upisujte u obliku ime prezime godina.\n"
@@ -63,17 +57,12 @@ const Case kCases[] = {
      "  0\n"},
 };
 
-void PrintTo(const Case& c, std::ostream* os) {
-    *os << c.name;
-}
-
-class MemberArray : public ::testing::TestWithParam<Case> {};
+class MemberArray : public ::testing::TestWithParam<console::Dialogue> {};
 
 TEST_P(MemberArray, ListsTheFiveRecords) {
     EXPECT_EQ(console::output("member_array", GetParam().input), GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Inputs, MemberArray, ::testing::ValuesIn(kCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Inputs, MemberArray, ::testing::ValuesIn(kCases), console::NameOf());
 
 } // namespace

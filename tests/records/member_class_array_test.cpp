@@ -2,13 +2,7 @@
 
 namespace {
 
-struct Case {
-    const char* name;
-    const char* input;
-    const char* expected;
-};
-
-const Case kCases[] = {
+const console::Dialogue kCases[] = {
     {"FiveRecords",
      "Ana Horvat 1990\nIvo Ivic 1985\nMarko Maric 2001\nIva Kovac 1970\nLuka Babic 2010\n",
      "Upisujte u obliku ime prezime godina.\n"
@@ -56,17 +50,12 @@ const Case kCases[] = {
      "  0\n"},
 };
 
-void PrintTo(const Case& c, std::ostream* os) {
-    *os << c.name;
-}
-
-class MemberClassArray : public ::testing::TestWithParam<Case> {};
+class MemberClassArray : public ::testing::TestWithParam<console::Dialogue> {};
 
 TEST_P(MemberClassArray, ListsTheFiveObjects) {
     EXPECT_EQ(console::output("member_class_array", GetParam().input), GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Inputs, MemberClassArray, ::testing::ValuesIn(kCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Inputs, MemberClassArray, ::testing::ValuesIn(kCases), console::NameOf());
 
 } // namespace

@@ -1,14 +1,10 @@
+#include <string>
+
 #include "console_run.h"
 
 namespace {
 
-struct Case {
-    const char* name;
-    const char* input;
-    const char* expected;
-};
-
-const Case kCases[] = {
+const console::Dialogue kCases[] = {
     {"TwoRecords", "2\nime1 prezime1 1990\nime2 prezime2 1985\n",
      "Koliko clanova ima struktura: Upisujte u obliku ime prezime godina.\n"
      "Ispis 1: \n"
@@ -75,40 +71,31 @@ const Case kCases[] = {
      "  0\n"},
 };
 
-// Counts that give no records: each run shows the prompts and the three headers alone.
-const Case kNoRecordCases[] = {
-    {"CountNotANumber", "abc\nAna Horvat 1990\n", ""},
-    {"CountNegative", "-3\nAna Horvat 1990\n", ""},
-    {"CountBeyondInt", "99999999999\nAna Horvat 1990\n", ""},
-    {"CountBelowInt", "-99999999999\nAna Horvat 1990\n", ""},
-    {"CountTooLargeToAllocate", "2147483647\nAna Horvat 1990\n", ""},
-    {"NoInput", "", ""},
-};
-
-void PrintTo(const Case& c, std::ostream* os) {
-    *os << c.name;
-}
-
-class MemberHeapArray : public ::testing::TestWithParam<Case> {};
+class MemberHeapArray : public ::testing::TestWithParam<console::Dialogue> {};
 
 TEST_P(MemberHeapArray, ListsTheRecordsThreeTimes) {
     EXPECT_EQ(console::output("member_heap_array", GetParam().input), GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Inputs, MemberHeapArray, ::testing::ValuesIn(kCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Inputs, MemberHeapArray, ::testing::ValuesIn(kCases), console::NameOf());
 
-class MemberHeapArrayNoRecords : public ::testing::TestWithParam<Case> {};
+// Counts that give no records: each run shows the prompts and the three headers alone.
+const std::string kHeadersAlone =
+    "Koliko clanova ima struktura: Upisujte u obliku ime prezime godina.\n"
+    "Ispis 1: \n"
+    "Ispis 2: \n"
+    "Ispis 3: \n";
 
-TEST_P(MemberHeapArrayNoRecords, WritesTheHeadersAlone) {
-    EXPECT_EQ(console::output("member_heap_array", GetParam().input),
-              "Koliko clanova ima struktura: Upisujte u obliku ime prezime godina.\n"
-              "Ispis 1: \n"
-              "Ispis 2: \n"
-              "Ispis 3: \n");
-}
+const console::Dialogue kNoRecordCases[] = {
+    {"CountNotANumber", "abc\nAna Horvat 1990\n", kHeadersAlone},
+    {"CountNegative", "-3\nAna Horvat 1990\n", kHeadersAlone},
+    {"CountBeyondInt", "99999999999\nAna Horvat 1990\n", kHeadersAlone},
+    {"CountBelowInt", "-99999999999\nAna Horvat 1990\n", kHeadersAlone},
+    {"CountTooLargeToAllocate", "2147483647\nAna Horvat 1990\n", kHeadersAlone},
+    {"NoInput", "", kHeadersAlone},
+};
 
-INSTANTIATE_TEST_SUITE_P(Counts, MemberHeapArrayNoRecords, ::testing::ValuesIn(kNoRecordCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Counts, MemberHeapArray, ::testing::ValuesIn(kNoRecordCases),
+                         console::NameOf());
 
 } // namespace

@@ -2,13 +2,7 @@
 
 namespace {
 
-struct Case {
-    const char* name;
-    const char* input;
-    const char* expected;
-};
-
-const Case kCases[] = {
+const console::Dialogue kCases[] = {
     // forwards, then backwards while erasing
     {"ThreeRecords", "Ana A 1990\nIvo B 1985\nIva C 2001\nx 0 0\n",
      "Upisujte u obliku ime prezime godina. Zavrsetak ako je prezime 0.\n"
@@ -63,17 +57,12 @@ const Case kCases[] = {
     {"NoInput", "", "Upisujte u obliku ime prezime godina. Zavrsetak ako je prezime 0.\n"},
 };
 
-void PrintTo(const Case& c, std::ostream* os) {
-    *os << c.name;
-}
-
-class MemberListErase : public ::testing::TestWithParam<Case> {};
+class MemberListErase : public ::testing::TestWithParam<console::Dialogue> {};
 
 TEST_P(MemberListErase, ListsForwardsThenBackwards) {
     EXPECT_EQ(console::output("member_list_erase", GetParam().input), GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Inputs, MemberListErase, ::testing::ValuesIn(kCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Inputs, MemberListErase, ::testing::ValuesIn(kCases), console::NameOf());
 
 } // namespace

@@ -2,13 +2,7 @@
 
 namespace {
 
-struct Case {
-    const char* name;
-    const char* input;
-    const char* expected;
-};
-
-const Case kCases[] = {
+const console::Dialogue kCases[] = {
     // among equal surnames the record typed last comes first
     {"SortedBySurname", "ime1 Cc 1990\nime2 Bb 1985\nime3 Cc 2000\nime4 Aa 1970\nx 0 0\n",
      "Upisujte u obliku ime prezime godina. Zavrsetak ako je prezime 0.\n"
@@ -76,17 +70,12 @@ const Case kCases[] = {
      "Ispis: \n"},
 };
 
-void PrintTo(const Case& c, std::ostream* os) {
-    *os << c.name;
-}
-
-class MemberListSorted : public ::testing::TestWithParam<Case> {};
+class MemberListSorted : public ::testing::TestWithParam<console::Dialogue> {};
 
 TEST_P(MemberListSorted, ListsInSurnameOrder) {
     EXPECT_EQ(console::output("member_list_sorted", GetParam().input), GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Inputs, MemberListSorted, ::testing::ValuesIn(kCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Inputs, MemberListSorted, ::testing::ValuesIn(kCases), console::NameOf());
 
 } // namespace
