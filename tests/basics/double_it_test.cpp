@@ -18,6 +18,7 @@ const Case kCases[] = {
     {"12abc\n", "12", "24"},         // the number ends at the first letter
     {"abc\n", "0", "0"},             // not a number: 0 is stored
     {"", "0", "0"},                  // no input at all
+    {"\n  \n\n", "0", "0"},          // only blank lines: input ends before a number
     // beyond int: the nearest limit is stored; its double does not fit in int
     {"99999999999\n", "2147483647", "4294967294"},
     {"-99999999999\n", "-2147483648", "-4294967296"},

@@ -36,6 +36,20 @@ const console::Dialogue kCases[] = {
      "Upisi svoje ime i prezime? Bok, Ana\n"
      "Upisi ponovo svoje ime i prezime? Bok, Ana.\n"
      "Koliko imas godina? Odlicno, Ana godina je taman!\n"},
+    // the first word is looked for past line breaks
+    {"WordOnALaterLine", "\n\n  Ivo Ivic\nIvo Ivic\n41\n",
+     "Upisi svoje ime i prezime? Bok, Ivo\n"
+     "Upisi ponovo svoje ime i prezime? Bok, Ivo Ivic.\n"
+     "Koliko imas godina? Odlicno, 41 godina je taman!\n"},
+    // input ends right after the first word: nothing is left to throw away
+    {"EndsAfterFirstWord", "Ana",
+     "Upisi svoje ime i prezime? Bok, Ana\n"
+     "Upisi ponovo svoje ime i prezime? Bok, Ana.\n"
+     "Koliko imas godina? Odlicno, Ana godina je taman!\n"},
+    {"OnlyBlankLines", "\n   \n\n",
+     "Upisi svoje ime i prezime? Bok, \n"
+     "Upisi ponovo svoje ime i prezime? Bok, .\n"
+     "Koliko imas godina? Odlicno,  godina je taman!\n"},
     {"NoInput", "",
      "Upisi svoje ime i prezime? Bok, \n"
      "Upisi ponovo svoje ime i prezime? Bok, .\n"
