@@ -17,6 +17,8 @@ const Case kCases[] = {
     {"Ten", "10\n", "0.645635"},
     {"Hundred", "100\n", "0.688172"},
     {"Thousand", "1000\n", "0.692646"},
+    // each step in double from the float sum: float steps would give 0.693092 here
+    {"TenThousand", "10000\n", "0.693091"},
     // the float sum settles below ln 2 and stops changing long before the largest int
     {"Million", "1000000\n", "0.693137"},
     {"LargestInt", "2147483647\n", "0.693137"},
