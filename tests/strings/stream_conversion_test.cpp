@@ -43,6 +43,16 @@ String u float broj: 1e-05
 Upisi int broj koji se ucitava kao string
 String u int broj: 5
 )"},
+    {"NegativeNumbersAndZeroWords", "-42\n-42\n0\n0\n",
+     R"(Upisi float broj
+Float broj kao string: -42
+Upisi int broj
+Int broj kao string: -42
+Upisi float broj koji se ucitava kao string
+String u float broj: 0
+Upisi int broj koji se ucitava kao string
+String u int broj: 0
+)"},
     {"OneLine", "1.5 2 3.25 4\n",
      R"(Upisi float broj
 Float broj kao string: 1.5
