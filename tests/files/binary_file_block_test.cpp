@@ -3,6 +3,7 @@
 #include <string>
 
 #include "console_run.h"
+#include "unwritable_file.h"
 
 namespace {
 
@@ -163,5 +164,65 @@ TEST(BinaryFileBlockUnopenable, ReportsBothOpens) {
                           "Datoteka nije uspjesno otvorena\n");
     EXPECT_EQ(result.files, Files{});
 }
+
+// an earlier file that cannot be written but can be read: no number is asked for, and the
+// file is shown whatever its length; only its complete groups of 4 bytes become numbers
+struct Unwritable {
+    const char* name;
+    std::string file;
+    std::string shown; // printed after the message for the failed write
+};
+
+void PrintTo(const Unwritable& u, std::ostream* os) {
+    *os << u.name;
+}
+
+const Unwritable kUnwritable[] = {
+    {"Empty", "",
+     "Cijeli sadrzaj datoteke je u memoriji\n"
+     "Ispis cijelog memorijskog bloka (neformatiran):\n"
+     "\n"
+     "Ispis brojeva:\n"},
+    {"ThreeBytes", "\x01\x02\x03"s,
+     "Cijeli sadrzaj datoteke je u memoriji\n"
+     "Ispis cijelog memorijskog bloka (neformatiran):\n"
+     "\x01\x02\x03\n"
+     "Ispis brojeva:\n"s},
+    {"TenBytes", "\x01\x02\x03\x04\x05\x06\x07\x08\x09\x0a"s,
+     "Cijeli sadrzaj datoteke je u memoriji\n"
+     "Ispis cijelog memorijskog bloka (neformatiran):\n"
+     "\x01\x02\x03\x04\x05\x06\x07\x08\x09\x0a\n"
+     "Ispis brojeva:\n"
+     "67305985\n"
+     "134678021\n"s},
+    {"HighBytesAndZeros", "\0\0\0\x80\xff\xff\xff\xff\xfe\xff\xff\x7f\0"s,
+     "Cijeli sadrzaj datoteke je u memoriji\n"
+     "Ispis cijelog memorijskog bloka (neformatiran):\n"
+     "\0\0\0\x80\xff\xff\xff\xff\xfe\xff\xff\x7f\0\n"
+     "Ispis brojeva:\n"
+     "-2147483648\n"
+     "-1\n"
+     "2147483646\n"s},
+};
+
+class BinaryFileBlockUnwritable : public ::testing::TestWithParam<Unwritable> {};
+
+TEST_P(BinaryFileBlockUnwritable, ShowsTheEarlierFile) {
+    const files_test::UnwritableFile earlier(GetParam().file);
+    if (!earlier.usable()) {
+        GTEST_SKIP() << "no file can be locked against writing here";
+    }
+    console::RunOptions options;
+    options.prepare = [&earlier](const std::filesystem::path& dir) {
+        std::filesystem::create_symlink(earlier.path(), dir / "example.bin");
+    };
+    const console::RunResult result = console::run("binary_file_block", "5\n7\n", options);
+    EXPECT_TRUE(console::finishedCleanly(result));
+    EXPECT_EQ(result.out, "Datoteka nije uspjesno otvorena\n" + GetParam().shown);
+    EXPECT_EQ(result.files, (Files{{"example.bin", GetParam().file}}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Earlier, BinaryFileBlockUnwritable, ::testing::ValuesIn(kUnwritable),
+                         console::NameOf());
 
 } // namespace

@@ -4,6 +4,7 @@
 
 #include "console_run.h"
 #include "reverse_file_cases.h"
+#include "unwritable_file.h"
 
 namespace {
 
@@ -44,6 +45,23 @@ TEST(CharFileReversePrepared, FileThatCannotBeOpened) {
     EXPECT_TRUE(console::finishedCleanly(result));
     EXPECT_EQ(result.out, kHeading + "\n");
     EXPECT_EQ(result.files, Files{});
+}
+
+// the one stream for reading and writing does not open on a file that cannot be written:
+// the position query fails and only the final line break is printed
+TEST(CharFileReversePrepared, EarlierFileThatCannotBeWritten) {
+    const files_test::UnwritableFile earlier("abc\nde\n");
+    if (!earlier.usable()) {
+        GTEST_SKIP() << "no file can be locked against writing here";
+    }
+    console::RunOptions options;
+    options.prepare = [&earlier](const std::filesystem::path& dir) {
+        std::filesystem::create_symlink(earlier.path(), dir / "afile.txt");
+    };
+    const console::RunResult result = console::run("char_file_reverse", "xy\n0\n", options);
+    EXPECT_TRUE(console::finishedCleanly(result));
+    EXPECT_EQ(result.out, kHeading + "\n");
+    EXPECT_EQ(result.files, (Files{{"afile.txt", "abc\nde\n"}}));
 }
 
 } // namespace

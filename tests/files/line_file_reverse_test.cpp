@@ -4,6 +4,7 @@
 
 #include "console_run.h"
 #include "reverse_file_cases.h"
+#include "unwritable_file.h"
 
 namespace {
 
@@ -44,6 +45,22 @@ TEST(LineFileReversePrepared, FileThatCannotBeOpened) {
     EXPECT_TRUE(console::finishedCleanly(result));
     EXPECT_EQ(result.out, kHeading + "\n");
     EXPECT_EQ(result.files, Files{});
+}
+
+// an earlier file that cannot be written but can be read: its lines are joined and reversed
+TEST(LineFileReversePrepared, EarlierFileThatCannotBeWritten) {
+    const files_test::UnwritableFile earlier("abc\n\nde f\n");
+    if (!earlier.usable()) {
+        GTEST_SKIP() << "no file can be locked against writing here";
+    }
+    console::RunOptions options;
+    options.prepare = [&earlier](const std::filesystem::path& dir) {
+        std::filesystem::create_symlink(earlier.path(), dir / "afile.txt");
+    };
+    const console::RunResult result = console::run("line_file_reverse", "xy\n0\n", options);
+    EXPECT_TRUE(console::finishedCleanly(result));
+    EXPECT_EQ(result.out, kHeading + "f edcba\n");
+    EXPECT_EQ(result.files, (Files{{"afile.txt", "abc\n\nde f\n"}}));
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 
 #include "console_run.h"
 #include "record_file_cases.h"
+#include "unwritable_file.h"
 
 namespace {
 
@@ -51,6 +52,24 @@ TEST(RecordFileFstreamPrepared, FileThatCannotBeOpened) {
     EXPECT_TRUE(console::finishedCleanly(result));
     EXPECT_EQ(result.out, kDialogue);
     EXPECT_EQ(result.files, Files{});
+}
+
+// the one stream for reading and writing does not open on a file that cannot be written,
+// so an earlier file that could still be read is not shown
+TEST(RecordFileFstreamPrepared, EarlierFileThatCannotBeWritten) {
+    const files_test::UnwritableFile earlier("Stari Zapis 1900\nJos Jedan 1901\n");
+    if (!earlier.usable()) {
+        GTEST_SKIP() << "no file can be locked against writing here";
+    }
+    console::RunOptions options;
+    options.prepare = [&earlier](const std::filesystem::path& dir) {
+        std::filesystem::create_symlink(earlier.path(), dir / "afile.txt");
+    };
+    const console::RunResult result =
+        console::run("record_file_fstream", "Ana Horvat 1990\nx 0 0\n", options);
+    EXPECT_TRUE(console::finishedCleanly(result));
+    EXPECT_EQ(result.out, kDialogue);
+    EXPECT_EQ(result.files, (Files{{"afile.txt", "Stari Zapis 1900\nJos Jedan 1901\n"}}));
 }
 
 } // namespace

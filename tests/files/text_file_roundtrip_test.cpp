@@ -3,6 +3,7 @@
 #include <string>
 
 #include "console_run.h"
+#include "unwritable_file.h"
 
 namespace {
 
@@ -126,6 +127,26 @@ TEST(TextFileRoundtripPrepared, FolderInTheFilesPlace) {
                           "\n"
                           "\n");
     EXPECT_EQ(result.files, Files{});
+}
+
+// an earlier file that cannot be written but can be read: its two lines are shown
+TEST(TextFileRoundtripPrepared, EarlierFileThatCannotBeWritten) {
+    const files_test::UnwritableFile earlier("Stari Zapis Imena\n99 godina\nvisak\n");
+    if (!earlier.usable()) {
+        GTEST_SKIP() << "no file can be locked against writing here";
+    }
+    console::RunOptions options;
+    options.prepare = [&earlier](const std::filesystem::path& dir) {
+        std::filesystem::create_symlink(earlier.path(), dir / "afile.dat");
+    };
+    const console::RunResult result =
+        console::run("text_file_roundtrip", "Ana Horvat\n20\n", options);
+    EXPECT_TRUE(console::finishedCleanly(result));
+    EXPECT_EQ(result.out, "Upisivanje u datoteku\n"
+                          "Upisi svoje ime i prezime: Upisi broj godina: Citanje iz datoteke\n"
+                          "Stari Zapis Imena\n"
+                          "99\n");
+    EXPECT_EQ(result.files, (Files{{"afile.dat", "Stari Zapis Imena\n99 godina\nvisak\n"}}));
 }
 
 } // namespace
