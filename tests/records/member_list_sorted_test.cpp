@@ -30,6 +30,17 @@ const console::Dialogue kCases[] = {
      "c Aa 3\n"
      "b Zz 2\n"
      "a aa 1\n"},
+    // bytes above 127 count as unsigned: they come after every ASCII letter
+    {"HighBytesAfterAscii",
+     "a \xC4\x8C"
+     "ak 1\nb zz 2\nc \x80 3\nd Aa 4\nx 0 0\n",
+     "Upisujte u obliku ime prezime godina. Zavrsetak ako je prezime 0.\n"
+     "Ispis: \n"
+     "d Aa 4\n"
+     "b zz 2\n"
+     "c \x80 3\n"
+     "a \xC4\x8C"
+     "ak 1\n"},
     {"PrefixComesFirst", "a Abc 1\nb Ab 2\nc Abcd 3\nx 0 0\n",
      "Upisujte u obliku ime prezime godina. Zavrsetak ako je prezime 0.\n"
      "Ispis: \n"
