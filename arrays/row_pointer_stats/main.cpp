@@ -3,14 +3,6 @@
 #include <new>
 using namespace std;
 
-// Releases the first `redaka` rows, then the array of row pointers.
-void oslobodi(float** mat, int redaka) {
-    for (int i = 0; i < redaka; i++) {
-        delete[] mat[i];
-    }
-    delete[] mat;
-}
-
 int main() {
     int a = 0, b = 0;
     float** mat = nullptr;
@@ -37,7 +29,11 @@ int main() {
     for (int i = 0; i < a; i++) {
         mat[i] = new (nothrow) float[b];
         if (mat[i] == nullptr) {
-            oslobodi(mat, i);
+            // give back the rows taken so far, then the array of row pointers
+            for (int r = 0; r < i; r++) {
+                delete[] mat[r];
+            }
+            delete[] mat;
             return 0;
         }
     }
@@ -47,7 +43,10 @@ int main() {
             cout << "Upisi broj " << i + 1 << "retka i " << j + 1 << " stupca: ";
             if (!(cin >> mat[i][j])) {
                 // no more numbers: nothing to list
-                oslobodi(mat, a);
+                for (int r = 0; r < a; r++) {
+                    delete[] mat[r];
+                }
+                delete[] mat;
                 return 0;
             }
         }
@@ -75,7 +74,10 @@ int main() {
     }
 
     // every row first, then the array that held them
-    oslobodi(mat, a);
+    for (int i = 0; i < a; i++) {
+        delete[] mat[i];
+    }
+    delete[] mat;
     mat = nullptr;
 
     cout << "Minimalni broj je: " << min << endl;

@@ -79,6 +79,30 @@ Minimalni broj je: 1
 Maksimalni broj je: 10
 Aritmeticka sredina je: 5.5
 )"},
+    // two-digit row numbers keep the blank before the word
+    {"TwoDigitRows", "10 1\n1 2 3 4 5 6 7 8 9 10\n",
+     "Upisi broj redaka: Upisi broj stupaca: upis prvo u isti stupac, pa u sljedeci stupac\n\n"
+     "Upisi broj 1 retka i 1 stupca: Upisi broj 2 retka i 1 stupca: "
+     "Upisi broj 3 retka i 1 stupca: Upisi broj 4 retka i 1 stupca: "
+     "Upisi broj 5 retka i 1 stupca: Upisi broj 6 retka i 1 stupca: "
+     "Upisi broj 7 retka i 1 stupca: Upisi broj 8 retka i 1 stupca: "
+     "Upisi broj 9 retka i 1 stupca: Upisi broj 10 retka i 1 stupca: "
+     R"(
+ispis po recima, jedan iza drugog
+1 
+2 
+3 
+4 
+5 
+6 
+7 
+8 
+9 
+10 
+Minimalni broj je: 1
+Maksimalni broj je: 10
+Aritmeticka sredina je: 5.5
+)"},
     // counts below 1, unreadable counts and too many elements end after the prompts
     {"NoRows", "0 3\n", "Upisi broj redaka: Upisi broj stupaca: "},
     {"NoColumns", "3 0\n", "Upisi broj redaka: Upisi broj stupaca: "},
