@@ -72,6 +72,11 @@ const console::Dialogue kCases[] = {
      P + P + P +
          "The value indexed at 0 is 2.\n"
          "The value indexed at 1 is 8.\n"},
+    // scanf takes the 7 and stops at the x, which then ends the reading
+    {"LetterDirectlyAfterNumber", "1\n7x\n3\n0\n",
+     P + P + P +
+         "The value indexed at 0 is 1.\n"
+         "The value indexed at 1 is 7.\n"},
     {"InputEndsBeforeZero", "8\n-2",
      P + P + P +
          "The value indexed at 0 is -2.\n"
