@@ -16,9 +16,12 @@ int main() {
     st clan;
 
     cout << "Upisujte u obliku ime prezime godina. Zavrsetak ako je prezime 0." << endl;
-    cin >> clan.ime >> clan.prezime >> clan.godina;
-    // a failed read, or the end of input, ends the list like the surname 0
-    while (cin && clan.prezime != "0") {
+    // a record counts once its year is reached; the input may end before that
+    while (cin >> clan.ime >> clan.prezime >> ws && !cin.eof()) {
+        cin >> clan.godina;
+        if (clan.prezime == "0") {
+            break;
+        }
         if (!mylist.empty()) {
             // before the first record whose surname is greater or equal
             it = mylist.begin();
@@ -29,7 +32,11 @@ int main() {
         } else {
             mylist.push_back(clan);
         }
-        cin >> clan.ime >> clan.prezime >> clan.godina;
+        // a year that is no number was kept as 0 (beyond int, as the int limit),
+        // but nothing can be read after it
+        if (!cin) {
+            break;
+        }
     }
 
     it = mylist.begin();

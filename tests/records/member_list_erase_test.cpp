@@ -33,12 +33,32 @@ const console::Dialogue kCases[] = {
      "c Mm 7\n"
      "0 Aa 0\n"
      "a Zz -3\n"},
-    // a failed read ends the input: the record it was in is not kept
-    {"YearNotANumber", "a A 1\nb B x\nc C 3\nx 0 0\n",
+    // a year that is no number is kept as 0 with its record, and the input ends there
+    {"YearNotANumber", "Ana Horvat 1990\nIvo Kovac nepoznato\nMarko Babic 1980\nx 0 0\n",
+     "Upisujte u obliku ime prezime godina. Zavrsetak ako je prezime 0.\n"
+     "Ana Horvat 1990\n"
+     "Ivo Kovac 0\n"
+     "Ivo Kovac 0\n"
+     "Ana Horvat 1990\n"},
+    // a year beyond int is kept as the int limit
+    {"YearBeyondInt", "a A 1\nb B 99999999999\nc C 3\nx 0 0\n",
      "Upisujte u obliku ime prezime godina. Zavrsetak ako je prezime 0.\n"
      "a A 1\n"
+     "b B 2147483647\n"
+     "b B 2147483647\n"
      "a A 1\n"},
+    {"YearBeyondIntNegativeFirst", "a A -99999999999\nb B 2\nx 0 0\n",
+     "Upisujte u obliku ime prezime godina. Zavrsetak ako je prezime 0.\n"
+     "a A -2147483648\n"
+     "a A -2147483648\n"},
     {"InputEndsAfterWholeRecords", "a A 1\nb B 2\n",
+     "Upisujte u obliku ime prezime godina. Zavrsetak ako je prezime 0.\n"
+     "a A 1\n"
+     "b B 2\n"
+     "b B 2\n"
+     "a A 1\n"},
+    // a record whose year was never reached is not kept
+    {"InputEndsBeforeYear", "a A 1\nb B 2\nc C\n",
      "Upisujte u obliku ime prezime godina. Zavrsetak ako je prezime 0.\n"
      "a A 1\n"
      "b B 2\n"

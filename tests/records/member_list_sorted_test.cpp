@@ -58,12 +58,29 @@ const console::Dialogue kCases[] = {
      "Ispis: \n"
      "a 00 1\n"
      "b 0x 2\n"},
-    // a failed read ends the input: the record it was in is not kept
-    {"YearNotANumber", "a Bb 1\nb Aa x\nc Cc 3\nx 0 0\n",
+    // a year that is no number is kept as 0 with its record, and the input ends there
+    {"YearNotANumber", "Ana Horvat 1990\nIvo Kovac nepoznato\nMarko Babic 1980\nx 0 0\n",
      "Upisujte u obliku ime prezime godina. Zavrsetak ako je prezime 0.\n"
      "Ispis: \n"
+     "Ana Horvat 1990\n"
+     "Ivo Kovac 0\n"},
+    {"YearNotANumberFirst", "b Bb x1990\na Aa 1\nx 0 0\n",
+     "Upisujte u obliku ime prezime godina. Zavrsetak ako je prezime 0.\n"
+     "Ispis: \n"
+     "b Bb 0\n"},
+    // a year beyond int is kept as the int limit
+    {"YearBeyondInt", "a Bb 1\nb Aa 99999999999\nc Cc 3\nx 0 0\n",
+     "Upisujte u obliku ime prezime godina. Zavrsetak ako je prezime 0.\n"
+     "Ispis: \n"
+     "b Aa 2147483647\n"
      "a Bb 1\n"},
-    {"YearBeyondInt", "a Bb 1\nb Aa 99999999999\nx 0 0\n",
+    {"YearBeyondIntNegativeAtEndOfInput", "a Bb 1\nb Cc -99999999999",
+     "Upisujte u obliku ime prezime godina. Zavrsetak ako je prezime 0.\n"
+     "Ispis: \n"
+     "a Bb 1\n"
+     "b Cc -2147483648\n"},
+    // a bad year in the ending record changes nothing
+    {"SentinelWithBadYear", "a Bb 1\nx 0 abc\n",
      "Upisujte u obliku ime prezime godina. Zavrsetak ako je prezime 0.\n"
      "Ispis: \n"
      "a Bb 1\n"},
@@ -72,7 +89,16 @@ const console::Dialogue kCases[] = {
      "Ispis: \n"
      "b Aa 2\n"
      "a Bb 1\n"},
-    {"InputEndsInsideRecord", "a Bb 1\nb Aa",
+    // a record whose year was never reached is not kept
+    {"InputEndsBeforeYear", "a Bb 1\nb Aa",
+     "Upisujte u obliku ime prezime godina. Zavrsetak ako je prezime 0.\n"
+     "Ispis: \n"
+     "a Bb 1\n"},
+    {"InputEndsBeforeYearAfterBlanks", "a Bb 1\nb Aa \n\n",
+     "Upisujte u obliku ime prezime godina. Zavrsetak ako je prezime 0.\n"
+     "Ispis: \n"
+     "a Bb 1\n"},
+    {"InputEndsBeforeSurname", "a Bb 1\nb\n",
      "Upisujte u obliku ime prezime godina. Zavrsetak ako je prezime 0.\n"
      "Ispis: \n"
      "a Bb 1\n"},
