@@ -26,12 +26,6 @@ int main() {
     int i;
     int index = 0;
 
-    // The streams get buffers of their own and no flush before every read: the prompt is
-    // flushed only when nothing was typed ahead, as printf and scanf do, so a million
-    // numbers fed at once cost a few large writes instead of a million small ones.
-    ios::sync_with_stdio(false);
-    cin.tie(nullptr);
-
     try {
         numbers = new int[size];
     } catch (const bad_alloc& e) {
@@ -41,10 +35,7 @@ int main() {
 
     while (true) {
         cout << "Upisi cijeli broj razlicit od 0 (ili 0 za izlazak): ";
-        if (cin.rdbuf()->in_avail() <= 0) {
-            cout.flush();
-        }
-        cin >> input;
+        cin >> input; // cin is tied to cout: the prompt is flushed before the read
         // a number counts only when a line break follows it directly
         if (cin.peek() != '\n' || !cin.good() || input == 0) {
             break;
