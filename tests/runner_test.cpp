@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "console_run.h"
+#include "console_terminal.h"
 
 namespace {
 
@@ -81,5 +82,67 @@ TEST(Runner, EveryProgramIsRegisteredButNoFixture) {
         EXPECT_FALSE(console::programPath(name).empty()) << name;
     }
 }
+
+TEST(Runner, AddressSpaceLimitHoldsInTheProgram) {
+    console::RunOptions options;
+    options.addressSpaceLimit = std::size_t{64} << 20;
+    EXPECT_EQ(console::run("fixture_memory", "256\n", options).out, "failed\n");
+    EXPECT_EQ(console::run("fixture_memory", "8\n", options).out, "ok\n");
+    EXPECT_EQ(console::run("fixture_memory", "256\n").out, "ok\n");
+}
+
+class Typing : public ::testing::TestWithParam<console::Screen> {
+  protected:
+    void SetUp() override {
+        if (!console::canWatchReads()) {
+            GTEST_SKIP() << "this machine does not show which system call a process waits in";
+        }
+    }
+    std::string where() const { return GetParam() == console::Screen::Terminal ? "tty" : "pipe"; }
+};
+
+TEST_P(Typing, StepsPassWhenEveryPromptShowsWhileTheProgramWaits) {
+    // two lines typed at once are answered before the program waits again
+    EXPECT_TRUE(console::typeDialogue("fixture_prompt",
+                                      {{"", where() + "\n> "},
+                                       {"a\n", "[a]\n> "},
+                                       {"b\n\nc\n", "[b]\n> []\n> [c]\n> "},
+                                       {"q\n", ""}},
+                                      GetParam()));
+}
+
+TEST_P(Typing, PatternStepsMatchWhatThePlatformDecides) {
+    EXPECT_TRUE(console::typeDialogue("fixture_prompt", {{"", "(tty|pipe)\n> ", true}, {"q\n", ""}},
+                                      GetParam()));
+}
+
+TEST_P(Typing, PromptHeldInABufferFails) {
+    const auto start = std::chrono::steady_clock::now();
+    const ::testing::AssertionResult result = console::typeDialogue(
+        "fixture_holdback", {{"", where() + "\n> "}, {"q\n", ""}}, GetParam());
+    EXPECT_FALSE(result);
+    EXPECT_NE(std::string(result.message()).find("while the program waits for input"),
+              std::string::npos)
+        << result.message();
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 5s);
+}
+
+TEST_P(Typing, WrongScreenEarlyEndAndMissingEndFail) {
+    // another text on the screen
+    EXPECT_FALSE(console::typeDialogue(
+        "fixture_prompt", {{"", where() + "\n> "}, {"a\n", "[b]\n> "}, {"q\n", ""}}, GetParam()));
+    // the program ends at a step where it should wait
+    EXPECT_FALSE(console::typeDialogue(
+        "fixture_prompt", {{"", where() + "\n> "}, {"q\n", ""}, {"a\n", "[a]\n> "}}, GetParam()));
+    // the program still waits after the last step
+    EXPECT_FALSE(console::typeDialogue("fixture_prompt",
+                                       {{"", where() + "\n> "}, {"a\n", "[a]\n> "}}, GetParam()));
+    // a program that does not end well
+    EXPECT_FALSE(console::typeDialogue("fixture_exit3", {{"", ""}}, GetParam()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, Typing,
+                         ::testing::Values(console::Screen::Terminal, console::Screen::Pipe),
+                         ::testing::PrintToStringParamName());
 
 } // namespace

@@ -29,6 +29,7 @@ int main() {
     // without a block nothing can be stored
     while (numbers != NULL) {
         printf("Upisi cijeli broj razlicit od 0 (ili 0 za izlazak): ");
+        fflush(stdout); // the prompt is on the screen before scanf waits, even through a pipe
         result = scanf("%d", &input);
         if (result <= 0 || input == 0) {
             break;

@@ -1,4 +1,6 @@
 #include "console_run.h"
+#include "console_terminal.h"
+#include "growing_array_memory.h"
 
 #include <string>
 
@@ -85,5 +87,45 @@ TEST_P(GrowingArrayNew, ReadsGrowsSortsAndLists) {
 
 INSTANTIATE_TEST_SUITE_P(Dialogues, GrowingArrayNew, ::testing::ValuesIn(kCases),
                          console::NameOf());
+
+std::string listed(int position, int value) {
+    return "Vrijednost na mjestu " + std::to_string(position) + " je " + std::to_string(value) +
+           "\n";
+}
+
+class GrowingArrayNewTyped : public ::testing::TestWithParam<console::Screen> {};
+
+// Every prompt is on the screen when the program waits, also after lines typed ahead
+// that end with an empty one.
+TEST_P(GrowingArrayNewTyped, PromptShowsAtEveryWait) {
+    if (!console::canWatchReads()) {
+        GTEST_SKIP() << "this machine does not show which system call a process waits in";
+    }
+    EXPECT_TRUE(console::typeDialogue(
+        "growing_array_new",
+        {{"", P},
+         {"5\n", P},
+         {"6\n\n", P},
+         {"1\n2\n3\n\n", P + P + grown(24) + P},
+         {"0\n", listed(0, 1) + listed(1, 2) + listed(2, 3) + listed(3, 5) + listed(4, 6)}},
+        GetParam()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, GrowingArrayNewTyped,
+                         ::testing::Values(console::Screen::Terminal, console::Screen::Pipe),
+                         ::testing::PrintToStringParamName());
+
+TEST(GrowingArrayNewMemory, FailedGrowthEndsTheReadingAndListsTheStoredNumbers) {
+    if (console::kProgramsSanitized) {
+        GTEST_SKIP() << "the sanitizers reserve address space of their own";
+    }
+    const console::RunResult result = growing::runOutOfMemory("growing_array_new");
+    ASSERT_TRUE(console::finishedCleanly(result));
+    const int stored = growing::capacityAfterGrowths(result.out, "Realokacija");
+    EXPECT_GT(stored, 4) << "no growth succeeded";
+    EXPECT_LT(stored, growing::kTyped) << "no growth failed";
+    EXPECT_TRUE(growing::sameText(result.out, growing::outputWhenGrowthFails(
+                                                  growing::typedNumbers(), stored, grown, listed)));
+}
 
 } // namespace

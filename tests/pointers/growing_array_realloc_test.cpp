@@ -1,4 +1,6 @@
 #include "console_run.h"
+#include "console_terminal.h"
+#include "growing_array_memory.h"
 
 #include <string>
 
@@ -91,5 +93,59 @@ TEST_P(GrowingArrayRealloc, ReadsGrowsSortsAndLists) {
 
 INSTANTIATE_TEST_SUITE_P(Dialogues, GrowingArrayRealloc, ::testing::ValuesIn(kCases),
                          console::NameOf());
+
+std::string listed(int position, int value) {
+    return "The value indexed at " + std::to_string(position) + " is " + std::to_string(value) +
+           ".\n";
+}
+
+class GrowingArrayReallocTyped : public ::testing::TestWithParam<console::Screen> {};
+
+// Every prompt is on the screen when the program waits, also after numbers typed ahead
+// on one line and an empty line.
+TEST_P(GrowingArrayReallocTyped, PromptShowsAtEveryWait) {
+    if (!console::canWatchReads()) {
+        GTEST_SKIP() << "this machine does not show which system call a process waits in";
+    }
+    EXPECT_TRUE(console::typeDialogue(
+        "growing_array_realloc",
+        {{"", P},
+         {"5\n", P},
+         {"6 7\n\n", P + P},
+         {"1\n2\n", P + grown(24) + P},
+         {"0\n", listed(0, 1) + listed(1, 2) + listed(2, 5) + listed(3, 6) + listed(4, 7)}},
+        GetParam()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, GrowingArrayReallocTyped,
+                         ::testing::Values(console::Screen::Terminal, console::Screen::Pipe),
+                         ::testing::PrintToStringParamName());
+
+TEST(GrowingArrayReallocMemory, FailedGrowthEndsTheReadingAndListsTheStoredNumbers) {
+    if (console::kProgramsSanitized) {
+        GTEST_SKIP() << "the sanitizers reserve address space of their own";
+    }
+    const console::RunResult result = growing::runOutOfMemory("growing_array_realloc");
+    ASSERT_TRUE(console::finishedCleanly(result));
+    const int stored = growing::capacityAfterGrowths(result.out, "Realokacija");
+    EXPECT_GT(stored, 4) << "no growth succeeded";
+    EXPECT_LT(stored, growing::kTyped) << "no growth failed";
+    EXPECT_TRUE(growing::sameText(result.out, growing::outputWhenGrowthFails(
+                                                  growing::typedNumbers(), stored, grown, listed)));
+}
+
+// Just above the address space the program needs to start, malloc cannot set up its heap:
+// no prompt, no listing, and a clean end.
+TEST(GrowingArrayReallocMemory, FailedFirstMallocListsNothing) {
+    if (console::kProgramsSanitized) {
+        GTEST_SKIP() << "the sanitizers reserve address space of their own";
+    }
+    console::RunOptions options;
+    options.addressSpaceLimit =
+        console::smallestAddressSpace("growing_array_realloc", "1\n0\n") + (std::size_t{16} << 10);
+    const console::RunResult result = console::run("growing_array_realloc", "1\n0\n", options);
+    EXPECT_TRUE(console::finishedCleanly(result));
+    EXPECT_EQ(result.out, "");
+}
 
 } // namespace

@@ -1,12 +1,8 @@
 #include "console_run.h"
 
-#include <algorithm>
 #include <cerrno>
 #include <csignal>
-#include <cstdlib>
 #include <cstring>
-#include <fstream>
-#include <sstream>
 #include <stdexcept>
 #include <utility>
 
@@ -15,94 +11,15 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "process.h"
+
 namespace console {
 
 // Filled in by the generated program table: the programs, and the runner's own stand-ins.
 extern const std::vector<std::pair<std::string, std::string>> kProgramTable;
 extern const std::vector<std::pair<std::string, std::string>> kFixtureTable;
 
-namespace fs = std::filesystem;
-using Clock = std::chrono::steady_clock;
-
-namespace {
-
-struct Pipe {
-    int fd[2] = {-1, -1};
-    Pipe() {
-        if (pipe2(fd, O_CLOEXEC) != 0) {
-            throw std::runtime_error(std::string("pipe2: ") + std::strerror(errno));
-        }
-    }
-    ~Pipe() {
-        closeEnd(0);
-        closeEnd(1);
-    }
-    void closeEnd(int i) {
-        if (fd[i] >= 0) {
-            ::close(fd[i]);
-            fd[i] = -1;
-        }
-    }
-};
-
-class TempDir {
-  public:
-    TempDir() {
-        std::string pattern = (fs::temp_directory_path() / "console-run-XXXXXX").string();
-        if (mkdtemp(pattern.data()) == nullptr) {
-            throw std::runtime_error(std::string("mkdtemp: ") + std::strerror(errno));
-        }
-        path_ = pattern;
-    }
-    ~TempDir() {
-        std::error_code ec;
-        fs::remove_all(path_, ec);
-    }
-    const fs::path& path() const { return path_; }
-
-  private:
-    fs::path path_;
-};
-
-void ignoreSigpipe() {
-    static const bool done = [] {
-        std::signal(SIGPIPE, SIG_IGN);
-        return true;
-    }();
-    (void)done;
-}
-
-std::string readFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
-
-void writeFile(const fs::path& path, const std::string& contents) {
-    std::ofstream out(path, std::ios::binary);
-    out << contents;
-}
-
-[[noreturn]] void startChild(const std::string& path, const fs::path& dir, int in, int out,
-                             int err) {
-    // Only async-signal-safe calls between fork and exec.
-    if (dup2(in, STDIN_FILENO) < 0 || dup2(out, STDOUT_FILENO) < 0 ||
-        dup2(err, STDERR_FILENO) < 0 || chdir(dir.c_str()) != 0) {
-        _exit(127);
-    }
-    signal(SIGPIPE, SIG_DFL);
-    char* const argv[] = {const_cast<char*>(path.c_str()), nullptr};
-    execv(path.c_str(), argv);
-    _exit(127);
-}
-
-int millisecondsLeft(Clock::time_point deadline) {
-    auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
-    return static_cast<int>(std::max<long long>(0, left.count()));
-}
-
-} // namespace
+using namespace detail;
 
 void PrintTo(const Dialogue& dialogue, std::ostream* os) {
     *os << dialogue.name;
@@ -140,12 +57,7 @@ RunResult run(const std::string& name, const std::string& input, const RunOption
     ignoreSigpipe();
 
     TempDir dir;
-    for (const auto& [file, contents] : options.files) {
-        writeFile(dir.path() / file, contents);
-    }
-    if (options.prepare) {
-        options.prepare(dir.path());
-    }
+    prepare(dir.path(), options);
 
     Pipe in, out, err;
     const pid_t pid = fork();
@@ -153,21 +65,22 @@ RunResult run(const std::string& name, const std::string& input, const RunOption
         throw std::runtime_error(std::string("fork: ") + std::strerror(errno));
     }
     if (pid == 0) {
-        startChild(path, dir.path(), in.fd[0], out.fd[1], err.fd[1]);
+        execChild(path, dir.path(), in.fd[0], out.fd[1], err.fd[1], options.addressSpaceLimit);
     }
     in.closeEnd(0);
     out.closeEnd(1);
     err.closeEnd(1);
 
     // Feed standard input and drain both outputs at the same time.
-    fcntl(in.fd[1], F_SETFL, fcntl(in.fd[1], F_GETFL) | O_NONBLOCK);
+    for (const int fd : {in.fd[1], out.fd[0], err.fd[0]}) {
+        fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) | O_NONBLOCK);
+    }
     std::size_t written = 0;
     if (input.empty()) {
         in.closeEnd(1);
     }
     const auto deadline = Clock::now() + options.timeout;
     bool killed = false;
-    char buffer[65536];
     while (out.fd[0] >= 0 || err.fd[0] >= 0) {
         pollfd fds[3];
         nfds_t count = 0;
@@ -203,15 +116,10 @@ RunResult run(const std::string& name, const std::string& input, const RunOption
                 if ((n < 0 && errno != EAGAIN && errno != EINTR) || written == input.size()) {
                     in.closeEnd(1); // all fed, or the program no longer reads
                 }
-                continue;
-            }
-            Pipe& source = fds[i].fd == out.fd[0] ? out : err;
-            std::string& sink = fds[i].fd == out.fd[0] ? result.out : result.err;
-            const ssize_t n = ::read(source.fd[0], buffer, sizeof buffer);
-            if (n > 0) {
-                sink.append(buffer, static_cast<std::size_t>(n));
-            } else if (n == 0 || (errno != EAGAIN && errno != EINTR)) {
-                source.closeEnd(0);
+            } else if (fds[i].fd == out.fd[0] && !drain(out.fd[0], result.out)) {
+                out.closeEnd(0);
+            } else if (fds[i].fd == err.fd[0] && !drain(err.fd[0], result.err)) {
+                err.closeEnd(0);
             }
         }
         if (result.out.size() + result.err.size() > options.outputLimit) {
@@ -246,13 +154,29 @@ RunResult run(const std::string& name, const std::string& input, const RunOption
     } else if (WIFSIGNALED(status)) {
         result.signal = WTERMSIG(status);
     }
-
-    for (const auto& entry : fs::directory_iterator(dir.path())) {
-        if (entry.is_regular_file()) {
-            result.files[entry.path().filename().string()] = readFile(entry.path());
-        }
-    }
+    result.files = filesIn(dir.path());
     return result;
+}
+
+std::size_t smallestAddressSpace(const std::string& name, const std::string& input) {
+    const std::size_t page = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+    const auto exitsCleanly = [&](std::size_t pages) {
+        RunOptions options;
+        options.addressSpaceLimit = pages * page;
+        const RunResult result = run(name, input, options);
+        return result.exitCode == 0 && result.err.empty();
+    };
+    std::size_t tooSmall = 16; // not even the loader fits
+    std::size_t enough = (std::size_t{1} << 30) / page;
+    if (!exitsCleanly(enough)) {
+        ADD_FAILURE() << name << " does not exit cleanly even in 1 GiB of address space";
+        return 0;
+    }
+    while (enough - tooSmall > 1) {
+        const std::size_t middle = tooSmall + (enough - tooSmall) / 2;
+        (exitsCleanly(middle) ? enough : tooSmall) = middle;
+    }
+    return enough * page;
 }
 
 ::testing::AssertionResult finishedCleanly(const RunResult& result) {

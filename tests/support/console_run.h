@@ -23,7 +23,13 @@ struct RunOptions {
     std::chrono::milliseconds timeout{10000};
     // Standard output and standard error together; a run that writes more is killed.
     std::size_t outputLimit = std::size_t{16} << 20;
+    // The program's address space in bytes (setrlimit RLIMIT_AS); 0 leaves it unlimited.
+    std::size_t addressSpaceLimit = 0;
 };
+
+// True when the programs are built with the sanitizers, which reserve address space of
+// their own, so that a limit on it tells nothing about the program.
+inline constexpr bool kProgramsSanitized = CONSOLE_PROGRAMS_SANITIZED;
 
 struct RunResult {
     std::string out;             // standard output, byte for byte
@@ -63,6 +69,10 @@ std::string programPath(const std::string& name);
 // Runs the program `name` in a fresh empty temporary directory (removed afterwards),
 // with `input` as its standard input.
 RunResult run(const std::string& name, const std::string& input, const RunOptions& options = {});
+
+// The smallest address-space limit, in whole pages, under which the program answers `input`
+// and exits with 0 (found by bisection, so a few dozen short runs).
+std::size_t smallestAddressSpace(const std::string& name, const std::string& input);
 
 // Success when the run exited with 0 within its limits and wrote nothing on standard error.
 ::testing::AssertionResult finishedCleanly(const RunResult& result);
