@@ -1,0 +1,10 @@
+#include "typed_dialogues.h"
+
+namespace typing {
+
+const std::vector<TypedDialogue>& pointersDialogues() {
+    static const std::vector<TypedDialogue> dialogues = {};
+    return dialogues;
+}
+
+} // namespace typing
