@@ -249,7 +249,7 @@ bool canWatchReads() {
     const auto deadline = Clock::now() + options.timeout;
     // how long the screen may stay wrong while the program waits or after it has ended,
     // since a terminal hands over what was written a little later
-    const auto patience = std::chrono::milliseconds(1000);
+    const auto patience = std::chrono::milliseconds(2000);
 
     for (std::size_t i = 0; i < steps.size(); ++i) {
         const TypedStep& step = steps[i];
