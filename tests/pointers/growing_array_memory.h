@@ -89,13 +89,30 @@ inline ::testing::AssertionResult sameText(const std::string& actual, const std:
 }
 
 // Runs the program with every number typed, in the smallest address space it starts in plus
-// kHeadroom.
-inline console::RunResult runOutOfMemory(const std::string& program) {
+// kHeadroom: it must store numbers through at least one growth, stop at a growth that
+// fails, and list what it stored, ending cleanly.
+inline ::testing::AssertionResult
+keepsTheStoredNumbersWhenAGrowthFails(const std::string& program,
+                                      const std::function<std::string(int)>& growthLine,
+                                      const std::function<std::string(int, int)>& listingLine) {
     console::RunOptions options;
     options.addressSpaceLimit = console::smallestAddressSpace(program, "0\n") + kHeadroom;
     options.outputLimit = std::size_t{64} << 20;
     options.timeout = std::chrono::seconds(60);
-    return console::run(program, lines(typedNumbers()), options);
+    const std::vector<int> numbers = typedNumbers();
+    const console::RunResult result = console::run(program, lines(numbers), options);
+    const ::testing::AssertionResult clean = console::finishedCleanly(result);
+    if (!clean) {
+        return clean;
+    }
+    const int stored = capacityAfterGrowths(result.out, "Realokacija");
+    if (stored <= 4) {
+        return ::testing::AssertionFailure() << "no growth succeeded";
+    }
+    if (stored >= kTyped) {
+        return ::testing::AssertionFailure() << "no growth failed";
+    }
+    return sameText(result.out, outputWhenGrowthFails(numbers, stored, growthLine, listingLine));
 }
 
 } // namespace growing

@@ -119,13 +119,7 @@ TEST(GrowingArrayNewMemory, FailedGrowthEndsTheReadingAndListsTheStoredNumbers) 
     if (console::kProgramsSanitized) {
         GTEST_SKIP() << "the sanitizers reserve address space of their own";
     }
-    const console::RunResult result = growing::runOutOfMemory("growing_array_new");
-    ASSERT_TRUE(console::finishedCleanly(result));
-    const int stored = growing::capacityAfterGrowths(result.out, "Realokacija");
-    EXPECT_GT(stored, 4) << "no growth succeeded";
-    EXPECT_LT(stored, growing::kTyped) << "no growth failed";
-    EXPECT_TRUE(growing::sameText(result.out, growing::outputWhenGrowthFails(
-                                                  growing::typedNumbers(), stored, grown, listed)));
+    EXPECT_TRUE(growing::keepsTheStoredNumbersWhenAGrowthFails("growing_array_new", grown, listed));
 }
 
 } // namespace

@@ -125,13 +125,8 @@ TEST(GrowingArrayReallocMemory, FailedGrowthEndsTheReadingAndListsTheStoredNumbe
     if (console::kProgramsSanitized) {
         GTEST_SKIP() << "the sanitizers reserve address space of their own";
     }
-    const console::RunResult result = growing::runOutOfMemory("growing_array_realloc");
-    ASSERT_TRUE(console::finishedCleanly(result));
-    const int stored = growing::capacityAfterGrowths(result.out, "Realokacija");
-    EXPECT_GT(stored, 4) << "no growth succeeded";
-    EXPECT_LT(stored, growing::kTyped) << "no growth failed";
-    EXPECT_TRUE(growing::sameText(result.out, growing::outputWhenGrowthFails(
-                                                  growing::typedNumbers(), stored, grown, listed)));
+    EXPECT_TRUE(
+        growing::keepsTheStoredNumbersWhenAGrowthFails("growing_array_realloc", grown, listed));
 }
 
 // Just above the address space the program needs to start, malloc cannot set up its heap:

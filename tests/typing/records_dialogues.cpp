@@ -3,6 +3,23 @@
 namespace typing {
 
 const std::vector<TypedDialogue>& recordsDialogues() {
+    // records and objects are read and listed alike
+    static const std::vector<console::TypedStep> fiveMembers = {
+        {"", "Upisujte u obliku ime prezime godina.\n"},
+        {"Ana Horvat 1990\n", ""},
+        {"Ivo Ivic 1985\n", ""},
+        {"Marko Maric 2001\n", ""},
+        {"Iva Kovac 1970\n", ""},
+        {"Luka Babic 2010\n", "Ana Horvat 1990\n"
+                              "Ivo Ivic 1985\n"
+                              "Marko Maric 2001\n"
+                              "Iva Kovac 1970\n"
+                              "Luka Babic 2010\n"}};
+    // one program, built from a header or from two units
+    static const std::vector<console::TypedStep> pointDistance = {
+        {"", "Upisite koordinate tocke t1:"},
+        {"0 0\n", "Upisite koordinate tocke t2:"},
+        {"3 4\n", "Udaljenost izmedu t1 i t2 je 5\n"}};
     static const std::vector<TypedDialogue> dialogues = {
         {"grade_array",
          {{"", "Upisi ime, prezime studenta i njegovu prosjecnu ocjenu. Upisi 0 0 0 za izlaz.\n"
@@ -38,28 +55,8 @@ const std::vector<TypedDialogue>& recordsDialogues() {
           {"ime2 prezime2 3\n", ""},
           {"x y 0\n", "ime1 prezime1 4.5\n"
                       "ime2 prezime2 3\n"}}},
-        {"member_array",
-         {{"", "Upisujte u obliku ime prezime godina.\n"},
-          {"Ana Horvat 1990\n", ""},
-          {"Ivo Ivic 1985\n", ""},
-          {"Marko Maric 2001\n", ""},
-          {"Iva Kovac 1970\n", ""},
-          {"Luka Babic 2010\n", "Ana Horvat 1990\n"
-                                "Ivo Ivic 1985\n"
-                                "Marko Maric 2001\n"
-                                "Iva Kovac 1970\n"
-                                "Luka Babic 2010\n"}}},
-        {"member_class_array",
-         {{"", "Upisujte u obliku ime prezime godina.\n"},
-          {"Ana Horvat 1990\n", ""},
-          {"Ivo Ivic 1985\n", ""},
-          {"Marko Maric 2001\n", ""},
-          {"Iva Kovac 1970\n", ""},
-          {"Luka Babic 2010\n", "Ana Horvat 1990\n"
-                                "Ivo Ivic 1985\n"
-                                "Marko Maric 2001\n"
-                                "Iva Kovac 1970\n"
-                                "Luka Babic 2010\n"}}},
+        {"member_array", fiveMembers},
+        {"member_class_array", fiveMembers},
         {"member_heap_array",
          {{"", "Koliko clanova ima struktura: "},
           {"2\n", "Upisujte u obliku ime prezime godina.\n"},
@@ -95,14 +92,8 @@ const std::vector<TypedDialogue>& recordsDialogues() {
                       "ime2 Bb 1985\n"
                       "ime3 Cc 2000\n"
                       "ime1 Cc 1990\n"}}},
-        {"point_distance",
-         {{"", "Upisite koordinate tocke t1:"},
-          {"0 0\n", "Upisite koordinate tocke t2:"},
-          {"3 4\n", "Udaljenost izmedu t1 i t2 je 5\n"}}},
-        {"point_distance_split",
-         {{"", "Upisite koordinate tocke t1:"},
-          {"0 0\n", "Upisite koordinate tocke t2:"},
-          {"3 4\n", "Udaljenost izmedu t1 i t2 je 5\n"}}},
+        {"point_distance", pointDistance},
+        {"point_distance_split", pointDistance},
     };
     return dialogues;
 }
