@@ -91,13 +91,8 @@ TEST(Runner, AddressSpaceLimitHoldsInTheProgram) {
     EXPECT_EQ(console::run("fixture_memory", "256\n").out, "ok\n");
 }
 
-class Typing : public ::testing::TestWithParam<console::Screen> {
+class Typing : public console::TypingTest<console::Screen> {
   protected:
-    void SetUp() override {
-        if (!console::canWatchReads()) {
-            GTEST_SKIP() << "this machine does not show which system call a process waits in";
-        }
-    }
     std::string where() const { return GetParam() == console::Screen::Terminal ? "tty" : "pipe"; }
 };
 
@@ -141,8 +136,7 @@ TEST_P(Typing, WrongScreenEarlyEndAndMissingEndFail) {
     EXPECT_FALSE(console::typeDialogue("fixture_exit3", {{"", ""}}, GetParam()));
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, Typing,
-                         ::testing::Values(console::Screen::Terminal, console::Screen::Pipe),
+INSTANTIATE_TEST_SUITE_P(Screens, Typing, ::testing::ValuesIn(console::kScreens),
                          ::testing::PrintToStringParamName());
 
 } // namespace

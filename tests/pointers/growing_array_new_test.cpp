@@ -93,14 +93,11 @@ std::string listed(int position, int value) {
            "\n";
 }
 
-class GrowingArrayNewTyped : public ::testing::TestWithParam<console::Screen> {};
+using GrowingArrayNewTyped = console::TypingTest<console::Screen>;
 
 // Every prompt is on the screen when the program waits, also after lines typed ahead
 // that end with an empty one.
 TEST_P(GrowingArrayNewTyped, PromptShowsAtEveryWait) {
-    if (!console::canWatchReads()) {
-        GTEST_SKIP() << "this machine does not show which system call a process waits in";
-    }
     EXPECT_TRUE(console::typeDialogue(
         "growing_array_new",
         {{"", P},
@@ -111,8 +108,7 @@ TEST_P(GrowingArrayNewTyped, PromptShowsAtEveryWait) {
         GetParam()));
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, GrowingArrayNewTyped,
-                         ::testing::Values(console::Screen::Terminal, console::Screen::Pipe),
+INSTANTIATE_TEST_SUITE_P(Screens, GrowingArrayNewTyped, ::testing::ValuesIn(console::kScreens),
                          ::testing::PrintToStringParamName());
 
 TEST(GrowingArrayNewMemory, FailedGrowthEndsTheReadingAndListsTheStoredNumbers) {

@@ -99,14 +99,11 @@ std::string listed(int position, int value) {
            ".\n";
 }
 
-class GrowingArrayReallocTyped : public ::testing::TestWithParam<console::Screen> {};
+using GrowingArrayReallocTyped = console::TypingTest<console::Screen>;
 
 // Every prompt is on the screen when the program waits, also after numbers typed ahead
 // on one line and an empty line.
 TEST_P(GrowingArrayReallocTyped, PromptShowsAtEveryWait) {
-    if (!console::canWatchReads()) {
-        GTEST_SKIP() << "this machine does not show which system call a process waits in";
-    }
     EXPECT_TRUE(console::typeDialogue(
         "growing_array_realloc",
         {{"", P},
@@ -117,8 +114,7 @@ TEST_P(GrowingArrayReallocTyped, PromptShowsAtEveryWait) {
         GetParam()));
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, GrowingArrayReallocTyped,
-                         ::testing::Values(console::Screen::Terminal, console::Screen::Pipe),
+INSTANTIATE_TEST_SUITE_P(Screens, GrowingArrayReallocTyped, ::testing::ValuesIn(console::kScreens),
                          ::testing::PrintToStringParamName());
 
 TEST(GrowingArrayReallocMemory, FailedGrowthEndsTheReadingAndListsTheStoredNumbers) {

@@ -39,8 +39,20 @@ struct TypedStep {
                                         Screen screen = Screen::Terminal,
                                         const RunOptions& options = {});
 
-// Whether this machine can tell when a program waits for input; where it cannot, the typing
-// tests are skipped.
+// Whether this machine can tell when a program waits for input.
 bool canWatchReads();
+
+// Both places a dialogue can be typed into.
+inline constexpr Screen kScreens[] = {Screen::Terminal, Screen::Pipe};
+
+// A fixture for typed dialogues: skipped where this machine cannot tell when a program waits.
+template <class Param> class TypingTest : public ::testing::TestWithParam<Param> {
+  protected:
+    void SetUp() override {
+        if (!canWatchReads()) {
+            GTEST_SKIP() << "this machine does not show which system call a process waits in";
+        }
+    }
+};
 
 } // namespace console

@@ -60,14 +60,7 @@ TEST(TypingCoverage, EveryProgramThatReadsHasATypedDialogue) {
 
 using Case = std::tuple<std::size_t, console::Screen>;
 
-class TypingSweep : public ::testing::TestWithParam<Case> {
-  protected:
-    void SetUp() override {
-        if (!console::canWatchReads()) {
-            GTEST_SKIP() << "this machine does not show which system call a process waits in";
-        }
-    }
-};
+using TypingSweep = console::TypingTest<Case>;
 
 TEST_P(TypingSweep, PromptShowsWheneverTheProgramWaits) {
     const TypedDialogue& dialogue = allDialogues()[std::get<0>(GetParam())];
