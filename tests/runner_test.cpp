@@ -106,6 +106,12 @@ TEST_P(Typing, StepsPassWhenEveryPromptShowsWhileTheProgramWaits) {
                                       GetParam()));
 }
 
+TEST_P(Typing, EndOfInputAtAPrompt) {
+    EXPECT_TRUE(console::typeDialogue(
+        "fixture_prompt", {{"", where() + "\n> "}, {"a\n", "[a]\n> "}, {console::kEndOfInput, ""}},
+        GetParam()));
+}
+
 TEST_P(Typing, PatternStepsMatchWhatThePlatformDecides) {
     EXPECT_TRUE(console::typeDialogue("fixture_prompt", {{"", "(tty|pipe)\n> ", true}, {"q\n", ""}},
                                       GetParam()));

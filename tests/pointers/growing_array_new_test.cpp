@@ -108,6 +108,13 @@ TEST_P(GrowingArrayNewTyped, PromptShowsAtEveryWait) {
         GetParam()));
 }
 
+TEST_P(GrowingArrayNewTyped, EndOfInputAtAPromptListsWhatWasStored) {
+    EXPECT_TRUE(console::typeDialogue(
+        "growing_array_new",
+        {{"", P}, {"5\n", P}, {"6\n\n", P}, {console::kEndOfInput, listed(0, 5) + listed(1, 6)}},
+        GetParam()));
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, GrowingArrayNewTyped, ::testing::ValuesIn(console::kScreens),
                          ::testing::PrintToStringParamName());
 

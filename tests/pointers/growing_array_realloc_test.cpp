@@ -114,6 +114,15 @@ TEST_P(GrowingArrayReallocTyped, PromptShowsAtEveryWait) {
         GetParam()));
 }
 
+TEST_P(GrowingArrayReallocTyped, EndOfInputAtAPromptListsWhatWasStored) {
+    EXPECT_TRUE(console::typeDialogue("growing_array_realloc",
+                                      {{"", P},
+                                       {"5 6\n", P + P},
+                                       {"\n", ""},
+                                       {console::kEndOfInput, listed(0, 5) + listed(1, 6)}},
+                                      GetParam()));
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, GrowingArrayReallocTyped, ::testing::ValuesIn(console::kScreens),
                          ::testing::PrintToStringParamName());
 

@@ -1,4 +1,5 @@
 #include "console_run.h"
+#include "console_terminal.h"
 
 namespace {
 
@@ -84,5 +85,30 @@ TEST_P(MemberListErase, ListsForwardsThenBackwards) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Inputs, MemberListErase, ::testing::ValuesIn(kCases), console::NameOf());
+
+using MemberListEraseTyped = console::TypingTest<console::Screen>;
+
+// As typed: a bad year ends the input at once; the end of input before a year drops that record.
+TEST_P(MemberListEraseTyped, BadYearOrEndOfInputEndsTheRecords) {
+    EXPECT_TRUE(console::typeDialogue(
+        "member_list_erase",
+        {{"", "Upisujte u obliku ime prezime godina. Zavrsetak ako je prezime 0.\n"},
+         {"Ana Horvat 1990\n", ""},
+         {"Ivo Kovac nepoznato\n", "Ana Horvat 1990\n"
+                                   "Ivo Kovac 0\n"
+                                   "Ivo Kovac 0\n"
+                                   "Ana Horvat 1990\n"}},
+        GetParam()));
+    EXPECT_TRUE(console::typeDialogue(
+        "member_list_erase",
+        {{"", "Upisujte u obliku ime prezime godina. Zavrsetak ako je prezime 0.\n"},
+         {"Ana Horvat 1990\n", ""},
+         {"Ivo Kovac\n", ""},
+         {console::kEndOfInput, "Ana Horvat 1990\nAna Horvat 1990\n"}},
+        GetParam()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, MemberListEraseTyped, ::testing::ValuesIn(console::kScreens),
+                         ::testing::PrintToStringParamName());
 
 } // namespace

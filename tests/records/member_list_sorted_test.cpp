@@ -1,4 +1,5 @@
 #include "console_run.h"
+#include "console_terminal.h"
 
 namespace {
 
@@ -114,5 +115,29 @@ TEST_P(MemberListSorted, ListsInSurnameOrder) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Inputs, MemberListSorted, ::testing::ValuesIn(kCases), console::NameOf());
+
+using MemberListSortedTyped = console::TypingTest<console::Screen>;
+
+// As typed: a bad year ends the input at once; the end of input before a year drops that record.
+TEST_P(MemberListSortedTyped, BadYearOrEndOfInputEndsTheRecords) {
+    EXPECT_TRUE(console::typeDialogue(
+        "member_list_sorted",
+        {{"", "Upisujte u obliku ime prezime godina. Zavrsetak ako je prezime 0.\n"},
+         {"Ana Horvat 1990\n", ""},
+         {"Ivo Kovac nepoznato\n", "Ispis: \n"
+                                   "Ana Horvat 1990\n"
+                                   "Ivo Kovac 0\n"}},
+        GetParam()));
+    EXPECT_TRUE(console::typeDialogue(
+        "member_list_sorted",
+        {{"", "Upisujte u obliku ime prezime godina. Zavrsetak ako je prezime 0.\n"},
+         {"Ana Horvat 1990\n", ""},
+         {"Ivo Kovac\n", ""},
+         {console::kEndOfInput, "Ispis: \nAna Horvat 1990\n"}},
+        GetParam()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, MemberListSortedTyped, ::testing::ValuesIn(console::kScreens),
+                         ::testing::PrintToStringParamName());
 
 } // namespace

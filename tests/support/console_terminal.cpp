@@ -86,7 +86,8 @@ class Descriptor {
 // The program under test with its keyboard and its screen.
 class Session {
   public:
-    Session(const std::string& path, Screen screen, const RunOptions& options) {
+    Session(const std::string& path, Screen screen, const RunOptions& options)
+        : screen_kind_(screen) {
         ignoreSigpipe();
         prepare(dir_.path(), options);
         if (screen == Screen::Terminal) {
@@ -131,6 +132,10 @@ class Session {
     Session& operator=(const Session&) = delete;
 
     void type(const std::string& text) {
+        if (text == kEndOfInput && screen_kind_ == Screen::Pipe) {
+            keyboard_.reset(); // the program reads to the end of the pipe
+            return;
+        }
         std::size_t written = 0;
         while (written < text.size()) {
             const ssize_t n =
@@ -200,6 +205,7 @@ class Session {
         childOut_ = pending_.get();
     }
 
+    Screen screen_kind_;
     TempDir dir_;
     Pipe in_, out_, err_;
     Descriptor terminal_, keyboard_, screen_, pending_;

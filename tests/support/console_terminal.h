@@ -19,6 +19,10 @@ enum class Screen { Terminal, Pipe };
 
 void PrintTo(Screen screen, std::ostream* os);
 
+// Typed alone as a step, ends the input: Ctrl-D at a terminal, the pipe closed otherwise.
+// Nothing can be typed after it.
+inline const std::string kEndOfInput = "\x04";
+
 // One step of a typed dialogue: what is typed at once (whole lines; nothing for the first
 // step), and what appears on the screen after it, up to the moment the program waits for
 // input again or, after the last step, up to its end.
