@@ -14,8 +14,9 @@ function(add_console_program name)
     add_executable(${name} ${sources})
     target_compile_options(${name} PRIVATE ${CONSOLE_WARNING_FLAGS} ${CONSOLE_SANITIZER_FLAGS})
     target_link_options(${name} PRIVATE ${CONSOLE_SANITIZER_FLAGS})
+    # The generator expression keeps multi-configuration generators from adding a subfolder.
     set_target_properties(${name} PROPERTIES
-        RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/bin")
+        RUNTIME_OUTPUT_DIRECTORY "$<1:${CMAKE_BINARY_DIR}/bin>")
     install(TARGETS ${name} RUNTIME DESTINATION bin)
     set_property(GLOBAL APPEND PROPERTY CONSOLE_PROGRAMS ${name})
 endfunction()

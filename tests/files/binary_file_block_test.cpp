@@ -210,7 +210,7 @@ class BinaryFileBlockUnwritable : public ::testing::TestWithParam<Unwritable> {}
 TEST_P(BinaryFileBlockUnwritable, ShowsTheEarlierFile) {
     const files_test::UnwritableFile earlier(GetParam().file);
     if (!earlier.usable()) {
-        GTEST_SKIP() << "no file can be locked against writing here";
+        GTEST_SKIP() << files_test::UnwritableFile::kNotUsable;
     }
     console::RunOptions options;
     options.prepare = [&earlier](const std::filesystem::path& dir) {

@@ -52,7 +52,7 @@ TEST(CharFileReversePrepared, FileThatCannotBeOpened) {
 TEST(CharFileReversePrepared, EarlierFileThatCannotBeWritten) {
     const files_test::UnwritableFile earlier("abc\nde\n");
     if (!earlier.usable()) {
-        GTEST_SKIP() << "no file can be locked against writing here";
+        GTEST_SKIP() << files_test::UnwritableFile::kNotUsable;
     }
     console::RunOptions options;
     options.prepare = [&earlier](const std::filesystem::path& dir) {

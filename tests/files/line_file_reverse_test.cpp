@@ -51,7 +51,7 @@ TEST(LineFileReversePrepared, FileThatCannotBeOpened) {
 TEST(LineFileReversePrepared, EarlierFileThatCannotBeWritten) {
     const files_test::UnwritableFile earlier("abc\n\nde f\n");
     if (!earlier.usable()) {
-        GTEST_SKIP() << "no file can be locked against writing here";
+        GTEST_SKIP() << files_test::UnwritableFile::kNotUsable;
     }
     console::RunOptions options;
     options.prepare = [&earlier](const std::filesystem::path& dir) {

@@ -59,7 +59,7 @@ TEST(RecordFileFstreamPrepared, FileThatCannotBeOpened) {
 TEST(RecordFileFstreamPrepared, EarlierFileThatCannotBeWritten) {
     const files_test::UnwritableFile earlier("Stari Zapis 1900\nJos Jedan 1901\n");
     if (!earlier.usable()) {
-        GTEST_SKIP() << "no file can be locked against writing here";
+        GTEST_SKIP() << files_test::UnwritableFile::kNotUsable;
     }
     console::RunOptions options;
     options.prepare = [&earlier](const std::filesystem::path& dir) {

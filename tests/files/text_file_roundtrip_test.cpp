@@ -133,7 +133,7 @@ TEST(TextFileRoundtripPrepared, FolderInTheFilesPlace) {
 TEST(TextFileRoundtripPrepared, EarlierFileThatCannotBeWritten) {
     const files_test::UnwritableFile earlier("Stari Zapis Imena\n99 godina\nvisak\n");
     if (!earlier.usable()) {
-        GTEST_SKIP() << "no file can be locked against writing here";
+        GTEST_SKIP() << files_test::UnwritableFile::kNotUsable;
     }
     console::RunOptions options;
     options.prepare = [&earlier](const std::filesystem::path& dir) {

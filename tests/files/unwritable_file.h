@@ -1,7 +1,8 @@
-// An earlier data file that can still be read but not opened for writing, not even by root:
-// it carries the immutable attribute. Such a file cannot be removed either, so it lives in a
-// folder of its own outside the program's working directory, and the working directory gets
-// a symbolic link to it; the attribute is taken off again when the object goes.
+// An earlier data file that can still be read but not opened for writing. Its write
+// permission is taken away, which keeps an ordinary user out; root passes permissions by, so
+// for root the file also gets the immutable attribute. An immutable file cannot be removed,
+// so the file lives in a folder of its own outside the program's working directory, and the
+// working directory gets a symbolic link to it; all of it goes with the object.
 #pragma once
 
 #include <cstdlib>
@@ -18,6 +19,11 @@ namespace files_test {
 
 class UnwritableFile {
   public:
+    // Why usable() is false: the test skips with this.
+    static constexpr const char* kNotUsable =
+        "neither taking away the write permission nor the immutable attribute keeps a writer "
+        "out here";
+
     explicit UnwritableFile(const std::string& contents) {
         std::string pattern =
             (std::filesystem::temp_directory_path() / "unwritable-XXXXXX").string();
@@ -30,21 +36,21 @@ class UnwritableFile {
             std::ofstream out(path_, std::ios::binary);
             out << contents;
         }
-        locked_ = setImmutable(true);
-        if (locked_) {
-            // the attribute must really keep a writer out
-            const int fd = ::open(path_.c_str(), O_WRONLY);
-            if (fd >= 0) {
-                ::close(fd);
-                usable_ = false;
-            } else {
-                usable_ = true;
-            }
+        std::error_code ec;
+        std::filesystem::permissions(path_,
+                                     std::filesystem::perms::owner_write |
+                                         std::filesystem::perms::group_write |
+                                         std::filesystem::perms::others_write,
+                                     std::filesystem::perm_options::remove, ec);
+        usable_ = !ec && !openableForWriting();
+        if (!usable_) {
+            immutable_ = setImmutable(true);
+            usable_ = immutable_ && !openableForWriting();
         }
     }
 
     ~UnwritableFile() {
-        if (locked_) {
+        if (immutable_) {
             setImmutable(false);
         }
         if (!dir_.empty()) {
@@ -56,11 +62,20 @@ class UnwritableFile {
     UnwritableFile(const UnwritableFile&) = delete;
     UnwritableFile& operator=(const UnwritableFile&) = delete;
 
-    // False where the file system or the user cannot lock a file this way.
+    // False where no writer can be kept out this way (see kNotUsable).
     bool usable() const { return usable_; }
     const std::filesystem::path& path() const { return path_; }
 
   private:
+    bool openableForWriting() const {
+        const int fd = ::open(path_.c_str(), O_WRONLY);
+        if (fd < 0) {
+            return false;
+        }
+        ::close(fd);
+        return true;
+    }
+
     bool setImmutable(bool on) const {
         const int fd = ::open(path_.c_str(), O_RDONLY);
         if (fd < 0) {
@@ -78,7 +93,7 @@ class UnwritableFile {
 
     std::filesystem::path dir_;
     std::filesystem::path path_;
-    bool locked_ = false;
+    bool immutable_ = false;
     bool usable_ = false;
 };
 
