@@ -213,9 +213,7 @@ TEST_P(BinaryFileBlockUnwritable, ShowsTheEarlierFile) {
         GTEST_SKIP() << files_test::UnwritableFile::kNotUsable;
     }
     console::RunOptions options;
-    options.prepare = [&earlier](const std::filesystem::path& dir) {
-        std::filesystem::create_symlink(earlier.path(), dir / "example.bin");
-    };
+    options.prepare = earlier.linkedAs("example.bin");
     const console::RunResult result = console::run("binary_file_block", "5\n7\n", options);
     EXPECT_TRUE(console::finishedCleanly(result));
     EXPECT_EQ(result.out, "Datoteka nije uspjesno otvorena\n" + GetParam().shown);

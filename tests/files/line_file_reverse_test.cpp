@@ -54,9 +54,7 @@ TEST(LineFileReversePrepared, EarlierFileThatCannotBeWritten) {
         GTEST_SKIP() << files_test::UnwritableFile::kNotUsable;
     }
     console::RunOptions options;
-    options.prepare = [&earlier](const std::filesystem::path& dir) {
-        std::filesystem::create_symlink(earlier.path(), dir / "afile.txt");
-    };
+    options.prepare = earlier.linkedAs("afile.txt");
     const console::RunResult result = console::run("line_file_reverse", "xy\n0\n", options);
     EXPECT_TRUE(console::finishedCleanly(result));
     EXPECT_EQ(result.out, kHeading + "f edcba\n");

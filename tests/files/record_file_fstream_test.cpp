@@ -62,9 +62,7 @@ TEST(RecordFileFstreamPrepared, EarlierFileThatCannotBeWritten) {
         GTEST_SKIP() << files_test::UnwritableFile::kNotUsable;
     }
     console::RunOptions options;
-    options.prepare = [&earlier](const std::filesystem::path& dir) {
-        std::filesystem::create_symlink(earlier.path(), dir / "afile.txt");
-    };
+    options.prepare = earlier.linkedAs("afile.txt");
     const console::RunResult result =
         console::run("record_file_fstream", "Ana Horvat 1990\nx 0 0\n", options);
     EXPECT_TRUE(console::finishedCleanly(result));

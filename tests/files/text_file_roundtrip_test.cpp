@@ -136,9 +136,7 @@ TEST(TextFileRoundtripPrepared, EarlierFileThatCannotBeWritten) {
         GTEST_SKIP() << files_test::UnwritableFile::kNotUsable;
     }
     console::RunOptions options;
-    options.prepare = [&earlier](const std::filesystem::path& dir) {
-        std::filesystem::create_symlink(earlier.path(), dir / "afile.dat");
-    };
+    options.prepare = earlier.linkedAs("afile.dat");
     const console::RunResult result =
         console::run("text_file_roundtrip", "Ana Horvat\n20\n", options);
     EXPECT_TRUE(console::finishedCleanly(result));

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 
 #include <fcntl.h>
@@ -65,6 +66,13 @@ class UnwritableFile {
     // False where no writer can be kept out this way (see kNotUsable).
     bool usable() const { return usable_; }
     const std::filesystem::path& path() const { return path_; }
+
+    // A preparation of the working directory: the link `name` to this file.
+    std::function<void(const std::filesystem::path&)> linkedAs(const std::string& name) const {
+        return [this, name](const std::filesystem::path& dir) {
+            std::filesystem::create_symlink(path_, dir / name);
+        };
+    }
 
   private:
     bool openableForWriting() const {
