@@ -83,6 +83,22 @@ const console::Dialogue kCases[] = {
      P + P + P +
          "The value indexed at 0 is -2.\n"
          "The value indexed at 1 is 8.\n"},
+    // glibc's scanf reads %d as a long and keeps its low 32 bits
+    {"BeyondIntWithinLongWraps", "4294967297\n99999999999\n-4294967295\n0\n",
+     P + P + P + P +
+         "The value indexed at 0 is 1.\n"
+         "The value indexed at 1 is 1.\n"
+         "The value indexed at 2 is 1215752191.\n"},
+    {"MultipleOfTwoToThe32ReadsAsZero", "7\n4294967296\n5\n0\n",
+     P + P + "The value indexed at 0 is 7.\n"},
+    // beyond long it reads the long's limit: -1 above, 0 below, which ends the reading
+    {"BeyondLongReadsAsMinusOne", "7 99999999999999999999 5 0\n",
+     P + P + P + P +
+         "The value indexed at 0 is -1.\n"
+         "The value indexed at 1 is 5.\n"
+         "The value indexed at 2 is 7.\n"},
+    {"BelowLongEndsTheReading", "7 -99999999999999999999 5 0\n",
+     P + P + "The value indexed at 0 is 7.\n"},
 };
 
 class GrowingArrayRealloc : public ::testing::TestWithParam<console::Dialogue> {};
